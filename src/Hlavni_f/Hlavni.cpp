@@ -1,0 +1,393 @@
+#include "Hlavni_f/Hlavni.h"
+
+#include "Hlavni_f/IniSoubor.h"
+#include "Hlavni_f/KonstantyBarev.h"
+#include "Hlavni_f/SpinTlacitko.h"
+#include "ui_Hlavni.h"
+#include "util/Platforma.h"
+#include "util/Prevody.h"
+#include "util/Texty.h"
+#include "util/Zpravy.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <utility>
+
+namespace {
+
+// Thrown by ZapisPozici/ZapisText to end a handler whose nested handler
+// failed; Obsluz catches it.
+struct PreruseniObsluhy {};
+
+const QString puvodColorBox = QStringLiteral("ColorBox");
+const QString puvodDECEdit = QStringLiteral("DECEdit");
+const QString puvodHEXEdit = QStringLiteral("HEXEdit");
+const QString puvodRDECEdit = QStringLiteral("RDECEdit");
+const QString puvodGDECEdit = QStringLiteral("GDECEdit");
+const QString puvodBDECEdit = QStringLiteral("BDECEdit");
+
+QIcon vzorekBarvy(const QColor &barva)
+{
+    QPixmap p(16, 12);
+    p.fill(barva);
+    QPainter(&p).drawRect(0, 0, 15, 11);
+    return QIcon(p);
+}
+
+QIcon ikonaAplikace()
+{
+    QIcon ikona;
+    for (int rozmer : {16, 32}) {
+        QPixmap p(rozmer, rozmer);
+        p.fill(Qt::transparent);
+        QPainter malir(&p);
+        const int pul = rozmer / 2;
+        malir.fillRect(0, 0, pul, pul, Qt::red);
+        malir.fillRect(pul, 0, pul, pul, Qt::green);
+        malir.fillRect(0, pul, pul, pul, Qt::blue);
+        malir.fillRect(pul, pul, pul, pul, Qt::yellow);
+        ikona.addPixmap(p);
+    }
+    return ikona;
+}
+
+void nastavBarvuPozadi(QWidget *w, const QColor &barva)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, barva);
+    w->setPalette(p);
+}
+
+} // namespace
+
+THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::THlavni>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    setWindowIcon(ikonaAplikace());
+
+    for (QLineEdit *e : {ui->RHEXEdit, ui->GHEXEdit, ui->BHEXEdit}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        e->setPalette(p);
+    }
+    QPalette odkaz = ui->La_OnLine->palette();
+    odkaz.setColor(QPalette::WindowText, Qt::blue);
+    ui->La_OnLine->setPalette(odkaz);
+
+    auto akce = [this](const QString &jmeno, const QString &text, const QString &napoveda,
+                       const QKeySequence &zkratka) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(jmeno);
+        a->setToolTip(napoveda.isEmpty() ? text : napoveda);
+        a->setShortcut(zkratka);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    Akce_Vlozit = akce(QStringLiteral("Akce_Vlozit"), QStringLiteral("Vložit"),
+                       QStringLiteral("Vložit hodnotu barvy jako textový údaj ze schránky"),
+                       QKeySequence(Qt::CTRL | Qt::Key_V));
+    Akce_Kopirovat = akce(QStringLiteral("Akce_Kopirovat"), QStringLiteral("Kopírovat"),
+                          QStringLiteral("Kopírovat hodnotu barvy jako textový údaj do schránky"),
+                          QKeySequence(Qt::CTRL | Qt::Key_C));
+    Akce_About = akce(QStringLiteral("Akce_About"), QStringLiteral("Info"), QString(),
+                      QKeySequence(Qt::Key_F1));
+    Akce_Kontrast = akce(QStringLiteral("Akce_Kontrast"), QStringLiteral("Kontrast"), QString(),
+                         QKeySequence(Qt::CTRL | Qt::Key_K));
+    // Buttons bound to an action take its caption.
+    ui->Tl_Vlozit->setText(Akce_Vlozit->text());
+    ui->Tl_Kopirovat->setText(Akce_Kopirovat->text());
+    ui->Tl_About->setText(Akce_About->text());
+
+    NaplnColorBox();
+    PripojUdalosti();
+    FormCreate(argumenty);
+}
+
+THlavni::~THlavni() = default;
+
+void THlavni::NaplnColorBox()
+{
+    for (int i = 0; i < PocetKonstantBarev; ++i) {
+        const TKonstantaBarvy &k = KonstantaBarvy(i);
+        ui->ColorBox->addItem(vzorekBarvy(NaQColor(SystemovaBarvaNaRGB(k.hodnota))),
+                              QString::fromLatin1(k.nazev), QVariant::fromValue<uint>(k.hodnota));
+    }
+}
+
+void THlavni::PripojUdalosti()
+{
+    for (QSlider *s : {ui->RTrack, ui->GTrack, ui->BTrack}) {
+        connect(s, &QSlider::valueChanged, this, [this, s] { Obsluz([&] { RTrackChange(s); }); });
+        // The end of a drag notifies once more, at the position it already has.
+        connect(s, &QSlider::sliderReleased, this, [this, s] { Obsluz([&] { RTrackChange(s); }); });
+    }
+    connect(ui->ColorBox, &QComboBox::activated, this, [this] { Obsluz([&] { ColorBoxSelect(); }); });
+
+    connect(ui->DECEdit, &QLineEdit::textChanged, this, [this] { Obsluz([&] { DECEditChange(); }); });
+    connect(ui->HEXEdit, &QLineEdit::textChanged, this, [this] { Obsluz([&] { HEXEditChange(); }); });
+    for (QLineEdit *e : {ui->RDECEdit, ui->GDECEdit, ui->BDECEdit})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { Obsluz([&] { RDECEditChange(e); }); });
+    for (QLineEdit *e : {ui->DECEdit, ui->HEXEdit, ui->RDECEdit, ui->GDECEdit, ui->BDECEdit,
+                         ui->RHEXEdit, ui->GHEXEdit, ui->BHEXEdit})
+        e->installEventFilter(this);
+
+    auto spin = [this](TSpinTlacitko *s, void (THlavni::*nahoru)(), void (THlavni::*dolu)()) {
+        connect(s, &TSpinTlacitko::UpClick, this, [this, nahoru] { Obsluz([&] { (this->*nahoru)(); }); });
+        connect(s, &TSpinTlacitko::DownClick, this, [this, dolu] { Obsluz([&] { (this->*dolu)(); }); });
+    };
+    spin(ui->RSpin, &THlavni::RSpinUpClick, &THlavni::RSpinDownClick);
+    spin(ui->GSpin, &THlavni::GSpinUpClick, &THlavni::GSpinDownClick);
+    spin(ui->BSpin, &THlavni::BSpinUpClick, &THlavni::BSpinDownClick);
+    spin(ui->JasSpin, &THlavni::JasSpinUpClick, &THlavni::JasSpinDownClick);
+
+    for (QFrame *p : findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Pa_RychlaVolba\\d+$"))))
+        p->installEventFilter(this);
+    ui->Barva->installEventFilter(this);
+    ui->BarvaCesky->installEventFilter(this);
+    ui->La_OnLine->installEventFilter(this);
+
+    auto tlacitko = [this](QPushButton *b, void (THlavni::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { Obsluz([&] { (this->*handler)(); }); });
+    };
+    tlacitko(ui->Tl_Konec, &THlavni::Tl_KonecClick);
+    tlacitko(ui->Tl_Inverze, &THlavni::Tl_InverzeClick);
+    tlacitko(ui->TL_ColorDialog, &THlavni::TL_ColorDialogClick);
+    tlacitko(ui->Tl_WeboveBarvy, &THlavni::Tl_WeboveBarvyClick);
+    tlacitko(ui->Tl_TabulkaBarev, &THlavni::Tl_TabulkaBarevClick);
+    tlacitko(ui->Tl_Konfig, &THlavni::Tl_KonfigClick);
+
+    auto akce = [this](QAction *a, void (THlavni::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { Obsluz([&] { (this->*handler)(); }); });
+    };
+    akce(Akce_Vlozit, &THlavni::Akce_VlozitExecute);
+    akce(Akce_Kopirovat, &THlavni::Akce_KopirovatExecute);
+    akce(Akce_About, &THlavni::Akce_AboutExecute);
+    akce(Akce_Kontrast, &THlavni::Akce_KontrastExecute);
+    connect(ui->Tl_Vlozit, &QPushButton::clicked, Akce_Vlozit, &QAction::trigger);
+    connect(ui->Tl_Kopirovat, &QPushButton::clicked, Akce_Kopirovat, &QAction::trigger);
+    connect(ui->Tl_About, &QPushButton::clicked, Akce_About, &QAction::trigger);
+
+    // Tl_Konec is the window's cancel button: Escape presses it unless the
+    // focused control uses the key itself.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, ui->Tl_Konec, &QPushButton::click);
+}
+
+template <class F> void THlavni::Obsluz(F &&handler)
+{
+    ++m_hloubkaObsluhy;
+    try {
+        handler();
+    } catch (const EKonverze &chyba) {
+        if (m_cekajiciChyba.isEmpty())
+            m_cekajiciChyba = chyba.zprava();
+    } catch (const PreruseniObsluhy &) {
+    }
+    --m_hloubkaObsluhy;
+    if (m_hloubkaObsluhy == 0 && !m_cekajiciChyba.isEmpty())
+        ZobrazChybu(std::exchange(m_cekajiciChyba, QString()));
+}
+
+void THlavni::UkonciPriChybe()
+{
+    if (!m_cekajiciChyba.isEmpty())
+        throw PreruseniObsluhy{};
+}
+
+void THlavni::ZapisPozici(QSlider *slider, int pozice)
+{
+    slider->setValue(pozice);
+    UkonciPriChybe();
+}
+
+void THlavni::ZapisText(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    UkonciPriChybe();
+}
+
+void THlavni::FormCreate(const QStringList &argumenty)
+{
+    AdresarProgramu = Platforma::AdresarSpustitelnehoSouboru();
+    TStartHodnoty start;
+    TIniSoubor(AdresarProgramu + QStringLiteral("Pigmo.ini")).Nacti(IniHodnoty, start);
+
+    if (IniHodnoty.PamatovatFormulare)
+        move(start.HlavniZleva, start.HlavniZhora);
+    else
+        move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), frameGeometry().size()));
+
+    Obsluz([&] {
+        if (!argumenty.isEmpty()) {
+            NactiBarvuZTextu(OrizniRidiciZnaky(argumenty.first()), 0);
+        } else if (IniHodnoty.PamatovatBarvu) {
+            const TColor barva = TColor(start.VybranaBarva);
+            ZapisPozici(ui->RTrack, CervenaZ(barva));
+            ZapisPozici(ui->GTrack, ZelenaZ(barva));
+            ZapisPozici(ui->BTrack, ModraZ(barva));
+        } else {
+            ZapisPozici(ui->RTrack, 0);
+            ZapisPozici(ui->GTrack, 0);
+            ZapisPozici(ui->BTrack, 0);
+        }
+    });
+
+    ui->La_OnLine->setText(IniHodnoty.Link01);
+    ui->La_OnLine->adjustSize();
+
+    // Pa_RychlaVolba240 is painted slightly off its name on purpose.
+    const struct {
+        QFrame *panel;
+        TColor barva;
+    } vzorky[] = {
+        {ui->Pa_RychlaVolba0, 0},         {ui->Pa_RychlaVolba20, 1315860},
+        {ui->Pa_RychlaVolba40, 2631720},  {ui->Pa_RychlaVolba63, 4144959},
+        {ui->Pa_RychlaVolba80, 5263440},  {ui->Pa_RychlaVolba100, 6579300},
+        {ui->Pa_RychlaVolba128, 8421504}, {ui->Pa_RychlaVolba140, 9211020},
+        {ui->Pa_RychlaVolba160, 10526880}, {ui->Pa_RychlaVolba192, 12632256},
+        {ui->Pa_RychlaVolba220, 14474460}, {ui->Pa_RychlaVolba240, 15527142},
+        {ui->Pa_RychlaVolba255, 16777215},
+    };
+    for (const auto &v : vzorky)
+        nastavBarvuPozadi(v.panel, NaQColor(v.barva));
+
+    Obsluz([&] { SynchronZobrazeni(QStringLiteral("Create")); });
+}
+
+void THlavni::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void THlavni::FormClose()
+{
+    if (!IniHodnoty.PamatovatFormulare)
+        return;
+    QString chyba;
+    const TIniSoubor soubor(AdresarProgramu + QStringLiteral("Pigmo.ini"));
+    if (!soubor.ZapisPriZavreni(IniHodnoty, int(BarvaSwatche()), x(), y(), &chyba))
+        ZobrazZpravu(chyba);
+}
+
+void THlavni::Tl_KonecClick() { close(); }
+
+TColor THlavni::BarvaSwatche() const
+{
+    return ZQColor(ui->Barva->palette().color(QPalette::Window));
+}
+
+void THlavni::SynchronZobrazeni(const QString &puvod)
+{
+    auto r = [this] { return ui->RTrack->value(); };
+    auto g = [this] { return ui->GTrack->value(); };
+    auto b = [this] { return ui->BTrack->value(); };
+
+    nastavBarvuPozadi(ui->Barva, QColor(r(), g(), b()));
+    if (puvod != puvodColorBox) {
+        const uint barva = BarvaSwatche();
+        int pozice = -1;
+        for (int i = 0; i < ui->ColorBox->count() && pozice < 0; ++i)
+            if (ui->ColorBox->itemData(i).toUInt() == barva)
+                pozice = i;
+        ui->ColorBox->setCurrentIndex(pozice);
+    }
+    SynchronBarvaCesky();
+    if (puvod != puvodDECEdit)
+        ZapisText(ui->DECEdit, QString::number(BarvaSwatche()));
+    if (puvod != puvodHEXEdit)
+        ZapisText(ui->HEXEdit, HexText(r(), g(), b()));
+    if (puvod != puvodRDECEdit)
+        ZapisText(ui->RDECEdit, QString::number(r()));
+    if (puvod != puvodGDECEdit)
+        ZapisText(ui->GDECEdit, QString::number(g()));
+    if (puvod != puvodBDECEdit)
+        ZapisText(ui->BDECEdit, QString::number(b()));
+    ZapisText(ui->RHEXEdit, HexKanal(r()));
+    ZapisText(ui->GHEXEdit, HexKanal(g()));
+    ZapisText(ui->BHEXEdit, HexKanal(b()));
+}
+
+void THlavni::SynchronBarvaCesky()
+{
+    const int pozice = ui->ColorBox->currentIndex();
+    if (pozice < 0)
+        ui->BarvaCesky->setText(QStringLiteral("Neodpovídá konstantě"));
+    else if (pozice < PrvniSystemovaBarva)
+        ui->BarvaCesky->setText(QString::fromUtf8(KonstantaBarvy(pozice).cesky));
+    else
+        ui->BarvaCesky->setText(QStringLiteral("Systémová barva"));
+    ui->BarvaCesky->adjustSize();
+}
+
+void THlavni::RTrackChange(QObject *Sender) { SynchronZobrazeni(Sender->objectName()); }
+
+void THlavni::ColorBoxSelect()
+{
+    // A system-colour entry stands for the desktop's current colour of that
+    // kind; it is resolved before it is split into channels.
+    const TColor barva = SystemovaBarvaNaRGB(ui->ColorBox->currentData().toUInt());
+    ZapisPozici(ui->RTrack, CervenaZ(barva));
+    ZapisPozici(ui->GTrack, ZelenaZ(barva));
+    ZapisPozici(ui->BTrack, ModraZ(barva));
+    SynchronZobrazeni(puvodColorBox);
+}
+
+bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    switch (udalost->type()) {
+    case QEvent::ShortcutOverride: {
+        // The window's actions win over an edit field's own Ctrl+C, Ctrl+V, Ctrl+K.
+        auto *klavesa = static_cast<QKeyEvent *>(udalost);
+        const QKeySequence stisk(klavesa->keyCombination());
+        for (QAction *a : actions())
+            if (a->shortcut() == stisk) {
+                udalost->ignore();
+                return true;
+            }
+        break;
+    }
+    case QEvent::KeyPress:
+        if (auto *edit = qobject_cast<QLineEdit *>(objekt))
+            return FiltrujKlavesuEditoru(edit, static_cast<QKeyEvent *>(udalost));
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *mys = static_cast<QMouseEvent *>(udalost);
+        auto *w = qobject_cast<QWidget *>(objekt);
+        if (mys->button() != Qt::LeftButton || !w || !w->rect().contains(mys->position().toPoint()))
+            break;
+        if (objekt == ui->Barva)
+            Obsluz([&] { BarvaClick(); });
+        else if (objekt == ui->BarvaCesky)
+            Obsluz([&] { BarvaCeskyClick(); });
+        else if (objekt == ui->La_OnLine)
+            Obsluz([&] { La_OnLineClick(); });
+        else if (objekt->objectName().startsWith(QLatin1String("Pa_RychlaVolba")))
+            Obsluz([&] { Pa_RychlaVolba0Click(objekt); });
+        break;
+    }
+    case QEvent::Enter:
+        if (objekt == ui->La_OnLine)
+            La_OnLineMouseEnter();
+        break;
+    case QEvent::Leave:
+        if (objekt == ui->La_OnLine)
+            La_OnLineMouseLeave();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}

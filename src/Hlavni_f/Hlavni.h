@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Hlavni_f/IniHodnoty.h"
+#include "util/Barva.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QSlider;
+
+namespace Ui {
+class THlavni;
+}
+
+// The main window. It holds the one colour of the program: the positions of
+// the sliders RTrack, GTrack and BTrack are its only store, and every other
+// control that shows the colour is a view rewritten by SynchronZobrazeni.
+class THlavni : public QWidget {
+    Q_OBJECT
+
+public:
+    // `argumenty` are the command-line arguments without the program name.
+    explicit THlavni(const QStringList &argumenty = {}, QWidget *parent = nullptr);
+    ~THlavni() override;
+
+    QString AdresarProgramu;
+    TIniHodnoty IniHodnoty;
+
+    // Rewrites every view of the colour from the sliders, except the one
+    // editable view named by `puvod` (the origin of the change).
+    void SynchronZobrazeni(const QString &puvod);
+    void SynchronBarvaCesky();
+
+    // Imports a colour given as text; zdroj 0 is the command line, 1 the clipboard.
+    void NactiBarvuZTextu(const QString &text, int zdroj);
+
+    // The colour shown by the swatch Barva.
+    TColor BarvaSwatche() const;
+    TColor GetContrastColor(TColor barva) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    // Start-up and close (Hlavni.cpp).
+    void FormCreate(const QStringList &argumenty);
+    void FormClose();
+    void Tl_KonecClick();
+    void PripojUdalosti();
+    void NaplnColorBox();
+
+    // Colour state (Hlavni.cpp).
+    void RTrackChange(QObject *Sender);
+    void ColorBoxSelect();
+
+    // Editors, spinners and swatches (Hlavni_editory.cpp). A key handler
+    // discards its key by setting it to the null character (or 0).
+    void DECEditKeyPress(QObject *Sender, QChar &Key);
+    void DECEditChange();
+    void RDECEditChange(QObject *Sender);
+    void HEXEditKeyDown(int &Key);
+    void HEXEditKeyPress(QChar &Key);
+    void HEXEditChange();
+    void RSpinUpClick();
+    void RSpinDownClick();
+    void GSpinUpClick();
+    void GSpinDownClick();
+    void BSpinUpClick();
+    void BSpinDownClick();
+    void JasSpinUpClick();
+    void JasSpinDownClick();
+    void Pa_RychlaVolba0Click(QObject *Sender);
+    bool FiltrujKlavesuEditoru(QLineEdit *edit, class QKeyEvent *udalost);
+
+    // Colour tools (Hlavni_nastroje.cpp).
+    void Tl_InverzeClick();
+    void TL_ColorDialogClick();
+    void BarvaClick();
+    void BarvaCeskyClick();
+    void Akce_KontrastExecute();
+
+    // Colour as text (Hlavni_text.cpp).
+    void Akce_KopirovatExecute();
+    void Akce_VlozitExecute();
+
+    // Secondary colour sources (Hlavni_zdroje.cpp).
+    void Tl_WeboveBarvyClick();
+    void Tl_TabulkaBarevClick();
+
+    // Settings dialog, link and About box (Hlavni_odkazy.cpp).
+    void Tl_KonfigClick();
+    void La_OnLineClick();
+    void La_OnLineMouseEnter();
+    void La_OnLineMouseLeave();
+    void Akce_AboutExecute();
+
+    // Runs a handler the way the event loop would: a conversion error ends
+    // it, and the outermost handler shows the standard error box once. No
+    // exception leaves this function.
+    template <class F> void Obsluz(F &&handler);
+    // Writes from code that may run nested handlers. When a nested handler
+    // failed, the write ends the calling handler too, as if the error had
+    // passed through it.
+    void ZapisPozici(QSlider *slider, int pozice);
+    void ZapisText(QLineEdit *edit, const QString &text);
+    void UkonciPriChybe();
+
+    std::unique_ptr<Ui::THlavni> ui;
+    QAction *Akce_Vlozit = nullptr;
+    QAction *Akce_Kopirovat = nullptr;
+    QAction *Akce_About = nullptr;
+    QAction *Akce_Kontrast = nullptr;
+    int m_hloubkaObsluhy = 0;
+    QString m_cekajiciChyba;
+};

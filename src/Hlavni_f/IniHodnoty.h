@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The settings as the program works with them. Each field bears the name of
+// its key in Pigmo.ini; the file's rules live in TIniSoubor.
+struct TIniHodnoty {
+    bool PamatovatFormulare = false;
+    bool PamatovatBarvu = false;
+    int TabulkaZleva = 0;
+    int TabulkaZhora = 0;
+    int TabulkaSirka = 0;
+    int TabulkaVyska = 0;
+    QString TabulkaVybranyObrazek;
+    int TabulkaVybranaBarva = 16777215;
+    int WebZleva = 0;
+    int WebZhora = 0;
+    // A user-colour window that this program does not have: read and written
+    // back unchanged so that a file shared with such a program keeps them.
+    int UzivBarvyZleva = 0;
+    int UzivBarvyZhora = 0;
+    QString UzivBarvyVybranaSada;
+    int UzivBarvyVybranaBarva = 16777215;
+    int FormatUkladani = 0;
+    int VelikostPismenUkladani = 0;
+    QString Link01 = VychoziLink01();
+
+    // An online colour-scheme designer.
+    static QString VychoziLink01() { return QStringLiteral("https://paletton.com/"); }
+};
+
+// Values read at start-up that are not part of the record: the main window
+// uses them once.
+struct TStartHodnoty {
+    int VybranaBarva = 0;
+    int HlavniZleva = 0;
+    int HlavniZhora = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Hlavni_f/IniHodnoty.h"
+
+#include <QString>
+
+// Pigmo.ini: the three moments at which the program touches it. Each write
+// changes only its own keys and keeps every other line of the file (unknown
+// keys, sections, comments) as it was; the new file replaces the old one
+// atomically, so a failed write leaves the old file whole.
+class TIniSoubor {
+public:
+    explicit TIniSoubor(QString cesta);
+
+    const QString &cesta() const { return m_cesta; }
+
+    // Reads the twenty keys in order; a missing file, key or malformed value
+    // gives the key's default. Never creates the file.
+    void Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const;
+
+    // The main window's close: "VybranaBarva", "HlavniZleva", "HlavniZhora",
+    // then the eyedropper, palette and carried-through keys from the record.
+    // Returns false and fills `chyba` (Czech, naming the file and the reason)
+    // when the file could not be written.
+    bool ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, int hlavniZleva,
+                         int hlavniZhora, QString *chyba = nullptr) const;
+
+    // The settings dialog's OK: "FormatUkladani", "VelikostPismenUkladani",
+    // "PamatovatFormulare", "PamatovatBarvu" in [Formular], "Link01" in [Adresy].
+    bool ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba = nullptr) const;
+
+private:
+    QString m_cesta;
+};

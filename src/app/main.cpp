@@ -1,0 +1,14 @@
+#include "Hlavni_f/Hlavni.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication aplikace(argc, argv);
+    aplikace.setApplicationName(QStringLiteral("Pigmo"));
+    aplikace.setApplicationVersion(QStringLiteral("1.1"));
+
+    THlavni hlavni(aplikace.arguments().mid(1));
+    hlavni.show();
+    return aplikace.exec();
+}

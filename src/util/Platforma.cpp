@@ -1,0 +1,55 @@
+#include "util/Platforma.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Platforma {
+
+namespace {
+std::function<void()> &pipnuti()
+{
+    static std::function<void()> f;
+    return f;
+}
+QString &adresarProTesty()
+{
+    static QString a;
+    return a;
+}
+} // namespace
+
+void Pipni()
+{
+    if (pipnuti())
+        pipnuti()();
+    else
+        QApplication::beep();
+}
+
+void NastavPipani(std::function<void()> f) { pipnuti() = std::move(f); }
+
+QString AdresarSpustitelnehoSouboru()
+{
+    QString a = adresarProTesty().isEmpty() ? QCoreApplication::applicationDirPath() : adresarProTesty();
+    if (!a.endsWith(QLatin1Char('/')))
+        a += QLatin1Char('/');
+    return a;
+}
+
+void NastavAdresarProTesty(const QString &adresar) { adresarProTesty() = adresar; }
+
+QSize VelikostObrazovky()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(0, 0);
+}
+
+QPoint Vycentruj(QSize obrazovka, QSize okno)
+{
+    // C++ integer division truncates toward zero, as the placement rule asks.
+    return QPoint((obrazovka.width() - okno.width()) / 2, (obrazovka.height() - okno.height()) / 2);
+}
+
+} // namespace Platforma

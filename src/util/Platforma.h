@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+// The few things of the desktop that tests cannot observe or control
+// directly. Each has a real default and a seam that a test may replace.
+namespace Platforma {
+
+// The system's default beep.
+void Pipni();
+// Replaces the beep (tests count beeps with it); an empty function restores it.
+void NastavPipani(std::function<void()> pipnuti);
+
+// The folder of the running executable, with a trailing separator.
+QString AdresarSpustitelnehoSouboru();
+// Makes AdresarSpustitelnehoSouboru() answer this folder instead (tests run
+// against a temporary folder); an empty text restores the real one.
+void NastavAdresarProTesty(const QString &adresar);
+
+// Size of the primary screen in pixels.
+QSize VelikostObrazovky();
+
+// Top-left corner that centres a window of outer size `okno` on a screen of
+// size `obrazovka`; the halves are truncated toward zero.
+QPoint Vycentruj(QSize obrazovka, QSize okno);
+
+} // namespace Platforma

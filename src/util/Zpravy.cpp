@@ -1,0 +1,22 @@
+#include "util/Zpravy.h"
+
+#include "util/Platforma.h"
+
+#include <QMessageBox>
+
+QString NazevAplikace() { return QStringLiteral("Pigmo"); }
+
+namespace {
+void ukaz(QMessageBox::Icon ikona, const QString &text)
+{
+    QMessageBox box(ikona, NazevAplikace(), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ZobrazZpravu"));
+    box.adjustSize();
+    box.move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), box.sizeHint()));
+    box.exec();
+}
+} // namespace
+
+void ZobrazZpravu(const QString &text) { ukaz(QMessageBox::NoIcon, text); }
+
+void ZobrazChybu(const QString &text) { ukaz(QMessageBox::Critical, text); }

@@ -1,0 +1,56 @@
+#pragma once
+
+// Helpers shared by the GUI tests.
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace TestPomucky {
+
+// Runs `akce` on the modal widget as soon as its modal loop is running: call
+// it before the code that opens the dialog. The callback polls, so it works
+// whichever exec() opens the widget. `akce` must close the widget.
+inline void PriModalnimOkne(std::function<void(QWidget *)> akce, int limitMs = 5000)
+{
+    auto *casovac = new QTimer;
+    auto zbyva = std::make_shared<int>(limitMs / 10);
+    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, akce, zbyva] {
+        QWidget *okno = QApplication::activeModalWidget();
+        if (okno && okno->isVisible()) {
+            casovac->stop();
+            casovac->deleteLater();
+            akce(okno);
+        } else if (--*zbyva <= 0) {
+            casovac->stop();
+            casovac->deleteLater();
+        }
+    });
+    casovac->start(10);
+}
+
+// Closes the next message box and hands back its text through `text` (and
+// its icon through `ikona`, when given).
+inline void ZavriZpravu(QString *text, QMessageBox::Icon *ikona = nullptr, QString *titulek = nullptr)
+{
+    PriModalnimOkne([text, ikona, titulek](QWidget *okno) {
+        if (auto *box = qobject_cast<QMessageBox *>(okno)) {
+            if (text)
+                *text = box->text();
+            if (ikona)
+                *ikona = box->icon();
+            if (titulek)
+                *titulek = box->windowTitle();
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(okno)) {
+            dialog->reject();
+        } else {
+            okno->close();
+        }
+    });
+}
+
+} // namespace TestPomucky
