@@ -291,6 +291,8 @@ TColor THlavni::BarvaSwatche() const
 
 void THlavni::SynchronZobrazeni(const QString &puvod)
 {
+    if (SledovaniSynchronizace)
+        SledovaniSynchronizace(puvod);
     auto r = [this] { return ui->RTrack->value(); };
     auto g = [this] { return ui->GTrack->value(); };
     auto b = [this] { return ui->BTrack->value(); };

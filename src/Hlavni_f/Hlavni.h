@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -37,6 +38,10 @@ public:
 
     // Imports a colour given as text; zdroj 0 is the command line, 1 the clipboard.
     void NactiBarvuZTextu(const QString &text, int zdroj);
+
+    // Called with the origin at the start of every refresh; lets tests and
+    // benchmarks observe the cascade. Empty by default.
+    std::function<void(const QString &)> SledovaniSynchronizace;
 
     // The colour shown by the swatch Barva.
     TColor BarvaSwatche() const;
