@@ -1,0 +1,105 @@
+#include "util/Kodovani1250.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+namespace {
+
+// Characters of bytes 0x80 to 0xFF; bytes below 0x80 are ASCII.
+const char16_t horniPolovina[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+const QHash<char16_t, char> &zpetnaTabulka()
+{
+    static const QHash<char16_t, char> tabulka = [] {
+        QHash<char16_t, char> t;
+        for (int i = 0; i < 128; ++i)
+            t.insert(horniPolovina[i], char(0x80 + i));
+        return t;
+    }();
+    return tabulka;
+}
+
+bool bajtZnaku(char16_t znak, char *bajt)
+{
+    if (znak < 0x80) {
+        *bajt = char(znak);
+        return true;
+    }
+    const auto &tabulka = zpetnaTabulka();
+    const auto it = tabulka.constFind(znak);
+    if (it == tabulka.cend())
+        return false;
+    *bajt = it.value();
+    return true;
+}
+
+const char bomUtf8[] = "\xEF\xBB\xBF";
+
+} // namespace
+
+QString DekodujCp1250(QByteArrayView bajty)
+{
+    QString text(bajty.size(), Qt::Uninitialized);
+    QChar *cil = text.data();
+    for (qsizetype i = 0; i < bajty.size(); ++i) {
+        const uchar b = uchar(bajty[i]);
+        cil[i] = QChar(b < 0x80 ? char16_t(b) : horniPolovina[b - 0x80]);
+    }
+    return text;
+}
+
+bool LzeZakodovatCp1250(QStringView text)
+{
+    char bajt;
+    for (QChar znak : text) {
+        if (!bajtZnaku(znak.unicode(), &bajt))
+            return false;
+    }
+    return true;
+}
+
+QByteArray ZakodujCp1250(QStringView text)
+{
+    QByteArray bajty(text.size(), Qt::Uninitialized);
+    char *cil = bajty.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!bajtZnaku(text[i].unicode(), &cil[i]))
+            cil[i] = '?';
+    }
+    return bajty;
+}
+
+QString DekodujTextovySoubor(const QByteArray &obsah)
+{
+    if (obsah.startsWith(bomUtf8))
+        return QString::fromUtf8(obsah.constData() + 3, obsah.size() - 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(obsah);
+    if (!utf8.hasError())
+        return text;
+    return DekodujCp1250(obsah);
+}
+
+QByteArray ZakodujTextovySoubor(QStringView text)
+{
+    if (LzeZakodovatCp1250(text))
+        return ZakodujCp1250(text);
+    return QByteArray(bomUtf8) + text.toUtf8();
+}
