@@ -2,8 +2,42 @@
 // the copy command.
 #include "Hlavni_f/Hlavni.h"
 
+#include "Hlavni_f/ImportBarvy.h"
 #include "ui_Hlavni.h"
+#include "util/Texty.h"
+#include "util/Zpravy.h"
 
-void THlavni::NactiBarvuZTextu(const QString &, int) {}
-void THlavni::Akce_KopirovatExecute() {}
-void THlavni::Akce_VlozitExecute() {}
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+void THlavni::NactiBarvuZTextu(const QString &text, int zdroj)
+{
+    const TImportBarvy import = ImportujTextBarvy(text, zdroj);
+    QSlider *const slidery[] = {ui->RTrack, ui->GTrack, ui->BTrack};
+    for (const TZapisKanalu &z : import.zapisy)
+        ZapisPozici(slidery[z.kanal], z.hodnota);
+    if (!import.zprava.isEmpty())
+        ZobrazZpravu(import.zprava);
+    if (import.obnovit)
+        SynchronZobrazeni(QStringLiteral("Akce_Vlozit"));
+}
+
+void THlavni::Akce_KopirovatExecute()
+{
+    // Formats 0 and 1 copy what the field shows, a half-typed value included.
+    const QString text = TextKopie(IniHodnoty.FormatUkladani, IniHodnoty.VelikostPismenUkladani,
+                                   ui->DECEdit->text(), ui->HEXEdit->text(), ui->RTrack->value(),
+                                   ui->GTrack->value(), ui->BTrack->value());
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void THlavni::Akce_VlozitExecute()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) {
+        ZobrazZpravu(QStringLiteral("Schránka neobsahuje text."));
+        return;
+    }
+    NactiBarvuZTextu(OrizniRidiciZnaky(data->text()), ZdrojSchranka);
+}

@@ -1,0 +1,198 @@
+#include "Hlavni_f/ImportBarvy.h"
+
+#include "util/Texty.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int MaxKanal = 255;
+constexpr int MaxBarvaTextu = 16777215;
+
+bool jeCislice(char32_t c) { return c >= '0' && c <= '9'; }
+
+int hexHodnota(char32_t c)
+{
+    if (c >= '0' && c <= '9')
+        return int(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return int(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F')
+        return int(c - 'A' + 10);
+    return -1;
+}
+
+// A character outside the Basic Multilingual Plane is one character, not two
+// UTF-16 units, so that the length rules count what the user sees.
+qsizetype pocetZnaku(QStringView text)
+{
+    qsizetype n = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    return n;
+}
+
+// The decimal value of a text of ASCII digits. Accumulation stops once the
+// value is above MaxBarvaTextu, so a clipboard full of digits neither
+// overflows nor takes longer than one pass.
+int hodnotaCislic(QStringView cislice)
+{
+    int v = 0;
+    for (QChar c : cislice)
+        if (v <= MaxBarvaTextu)
+            v = v * 10 + (c.unicode() - '0');
+    return v;
+}
+
+void zapisBarvu(TImportBarvy &vysledek, int r, int g, int b)
+{
+    vysledek.zapisy = {{0, r}, {1, g}, {2, b}};
+}
+
+void importHex(const QString &text, TImportBarvy &vysledek)
+{
+    // Longer than seven characters of two units each cannot have length 4 or 7.
+    const QList<uint> znaky = text.size() <= 14 ? text.toUcs4() : QList<uint>();
+    if (znaky.size() != 7 && znaky.size() != 4) {
+        vysledek.chyba = EChybaImportu::HexDelka;
+        return;
+    }
+    QList<uint> plne = znaky;
+    if (znaky.size() == 4)
+        plne = {znaky[0], znaky[1], znaky[1], znaky[2], znaky[2], znaky[3], znaky[3]};
+    for (int kanal = 0; kanal < 3; ++kanal) {
+        const int h = hexHodnota(plne[1 + 2 * kanal]);
+        const int l = hexHodnota(plne[2 + 2 * kanal]);
+        if (h < 0 || l < 0) {
+            // The channels before the bad pair stay written.
+            vysledek.chyba = EChybaImportu::HexNeocekavana;
+            return;
+        }
+        vysledek.zapisy.push_back({kanal, h * 16 + l});
+    }
+}
+
+} // namespace
+
+bool MaDveCarky(const QString &text)
+{
+    int carky = 0;
+    for (QChar c : text)
+        if (c == QLatin1Char(',') && ++carky > 2)
+            return false;
+    return carky == 2 && pocetZnaku(text) >= 5;
+}
+
+void RozeberRGB(const QString &text, int &r, int &g, int &b)
+{
+    r = g = b = 0;
+    QString cisla;
+    cisla.reserve(text.size());
+    for (QChar c : text) {
+        if (jeCislice(c.unicode()))
+            cisla += c;
+        else if (c == QLatin1Char(','))
+            cisla += QLatin1Char('|');
+    }
+    QStringList casti;
+    RozdelText(cisla, casti);
+    int *vystupy[] = {&r, &g, &b};
+    for (int i = 0; i < 3 && i < casti.size(); ++i)
+        if (!casti[i].isEmpty())
+            *vystupy[i] = hodnotaCislic(casti[i]);
+}
+
+TImportBarvy ImportujTextBarvy(const QString &text, int zdroj)
+{
+    TImportBarvy vysledek;
+    if (text.startsWith(QLatin1Char('#'))) {
+        importHex(text, vysledek);
+    } else if (MaDveCarky(text)) {
+        int r, g, b;
+        RozeberRGB(text, r, g, b);
+        if (r > MaxKanal || g > MaxKanal || b > MaxKanal)
+            vysledek.chyba = EChybaImportu::RgbRozsah;
+        else
+            zapisBarvu(vysledek, r, g, b);
+    } else if (JenCislice(text)) {
+        const int hodnota = hodnotaCislic(text);
+        if (hodnota > MaxBarvaTextu)
+            vysledek.chyba = EChybaImportu::DecRozsah;
+        else
+            zapisBarvu(vysledek, hodnota & 0xFF, (hodnota >> 8) & 0xFF, (hodnota >> 16) & 0xFF);
+    } else {
+        vysledek.chyba = EChybaImportu::JineZnaky;
+    }
+
+    vysledek.zprava = ZpravaImportu(vysledek.chyba, zdroj);
+    // The command line is refreshed by the start-up that follows. A bad HEX
+    // pair may already have moved a channel, so its views are refreshed too.
+    vysledek.obnovit = zdroj == ZdrojSchranka
+                       && (vysledek.chyba == EChybaImportu::Zadna
+                           || vysledek.chyba == EChybaImportu::HexNeocekavana);
+    return vysledek;
+}
+
+QString ZpravaImportu(EChybaImportu chyba, int zdroj)
+{
+    const bool schranka = zdroj == ZdrojSchranka;
+    const QString kde = schranka ? QStringLiteral("Ve schránce") : QStringLiteral("Ve vstupním parametru");
+    switch (chyba) {
+    case EChybaImportu::Zadna:
+        return QString();
+    case EChybaImportu::HexDelka:
+        return kde
+               + QStringLiteral(" je text formátu pro HEX vyjádření odstínu barvy, ale má nevyhovující "
+                                "počet znaků (musí být v šestnáctkovém RGB zápisu např. #ff00ff nebo "
+                                "v jeho zkrácené podobě např. #f0f pro odstín Fuchsia).");
+    case EChybaImportu::HexNeocekavana:
+        return schranka ? QStringLiteral("Neočekávaná chyba při pokusu zpracovat textový obsah schránky.")
+                        : QStringLiteral("Neočekávaná chyba při pokusu zpracovat textovou hodnotu barvy "
+                                         "vloženou do vstupního parametru.");
+    case EChybaImportu::RgbRozsah:
+        return kde
+               + QStringLiteral(" je text pro vyjádření odstínu barvy ve formátu funkce RGB, ale má "
+                                "nevyhovující strukturu, nebo některý parametr funkce je mimo povolený "
+                                "rozsah (0 - 255).");
+    case EChybaImportu::DecRozsah:
+        return kde
+               + QStringLiteral(" je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má "
+                                "hodnotu mimo povolený rozsah 0 až 16777215.");
+    case EChybaImportu::JineZnaky:
+        return kde
+               + QStringLiteral(" je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné "
+                                "znaky než čísla.");
+    }
+    return QString();
+}
+
+QString TextKopie(int formatUkladani, int velikostPismenUkladani, const QString &decText,
+                  const QString &hexText, int r, int g, int b)
+{
+    QString text;
+    switch (formatUkladani) {
+    case 0:
+        text = decText;
+        break;
+    case 1:
+        text = hexText;
+        break;
+    case 2:
+        text = QStringLiteral("RGB(%1, %2, %3)").arg(r).arg(g).arg(b);
+        break;
+    case 3:
+        text = QStringLiteral("%1, %2, %3").arg(r).arg(g).arg(b);
+        break;
+    default:
+        break;
+    }
+    if (velikostPismenUkladani == 1)
+        // Only A-Z: whatever else the field holds is copied as it stands.
+        for (QChar &c : text)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() + ('a' - 'A'));
+    return text;
+}
