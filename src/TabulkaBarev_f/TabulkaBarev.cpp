@@ -1,0 +1,283 @@
+#include "TabulkaBarev_f/TabulkaBarev.h"
+
+#include "TabulkaBarev_f/BmpSoubor.h"
+#include "ui_TabulkaBarev.h"
+#include "util/Platforma.h"
+#include "util/Zpravy.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int minimalniSirka = 400;
+constexpr int minimalniVyska = 330;
+constexpr int sirkyPanelu[] = {80, 90, 85};
+
+void nastavBarvuPozadi(QWidget *w, const QColor &barva)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, barva);
+    w->setPalette(p);
+}
+} // namespace
+
+TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgramu, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TTabulkaBarev>()), m_hodnoty(hodnoty),
+      m_adresar(adresarProgramu)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+
+    QWidget *plocha = ui->ScrollBox1->viewport();
+    nastavBarvuPozadi(plocha, Qt::white);
+    plocha->setAutoFillBackground(true);
+    ui->Image1->installEventFilter(this);
+
+    // Completion is done by hand: the combo box's own completer does not
+    // load the picture that the typed text completes to.
+    ui->ComboBox1->setCompleter(nullptr);
+    ui->ComboBox1->installEventFilter(this);
+    ui->ComboBox1->lineEdit()->installEventFilter(this);
+    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { DoplnPsanyText(text); });
+    connect(ui->ComboBox1, &QComboBox::activated, this, [this](int i) {
+        m_vybrana = i;
+        ComboBox1Select();
+    });
+
+    for (int i = 0; i < 4; ++i) {
+        m_panely[i] = new QLabel(ui->StatusBar1);
+        m_panely[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        if (i < 3)
+            m_panely[i]->setFixedWidth(sirkyPanelu[i]);
+        ui->StatusBar1->addWidget(m_panely[i], i < 3 ? 0 : 1);
+    }
+
+    auto akce = [this](const QString &jmeno, const QKeySequence &zkratka) {
+        auto *a = new QAction(jmeno, this);
+        a->setObjectName(jmeno);
+        a->setShortcut(zkratka);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    Akce_Esc = akce(QStringLiteral("Akce_Esc"), QKeySequence(Qt::Key_Escape));
+    Akce_Enter = akce(QStringLiteral("Akce_Enter"), QKeySequence(Qt::Key_Return));
+    // The keypad's Enter is the same key to the user.
+    Akce_Enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(Akce_Esc, &QAction::triggered, this, [this] { Akce_EscExecute(); });
+    connect(Akce_Enter, &QAction::triggered, this, [this] { Akce_EnterExecute(); });
+
+    connect(ui->Tl_Ok, &QPushButton::clicked, this, [this] {
+        Tl_OkClick();
+        done(1);
+    });
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, [this] { done(2); });
+
+    FormCreate();
+}
+
+TTabulkaBarev::~TTabulkaBarev() = default;
+
+QSize TTabulkaBarev::OkrajeRamu() const
+{
+    // Before it is first shown the window has no frame yet; the main window
+    // has the same kind of frame.
+    const QWidget *vzor = this;
+    if (!isVisible() && parentWidget())
+        vzor = parentWidget()->window();
+    if (!vzor->isVisible())
+        return QSize(0, 0);
+    return vzor->frameGeometry().size() - vzor->size();
+}
+
+void TTabulkaBarev::FormCreate()
+{
+    const QSize okraje = OkrajeRamu();
+    setMinimumSize(QSize(minimalniSirka, minimalniVyska) - okraje);
+    if (m_hodnoty.PamatovatFormulare) {
+        move(m_hodnoty.TabulkaZleva, m_hodnoty.TabulkaZhora);
+        resize(QSize(qMax(m_hodnoty.TabulkaSirka, minimalniSirka),
+                     qMax(m_hodnoty.TabulkaVyska, minimalniVyska))
+               - okraje);
+    } else {
+        move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), size() + okraje));
+    }
+    layout()->activate();
+
+    NactiSeznamObrazku();
+    QComboBox *seznam = ui->ComboBox1;
+    if (seznam->count() == 0) {
+        seznam->setEditText(QStringLiteral("Není nalezen žádný obrázek"));
+    } else {
+        int vybrana = -1;
+        if (!m_hodnoty.TabulkaVybranyObrazek.isEmpty())
+            for (int i = 0; i < seznam->count() && vybrana < 0; ++i)
+                if (seznam->itemText(i).compare(m_hodnoty.TabulkaVybranyObrazek, Qt::CaseInsensitive) == 0)
+                    vybrana = i;
+        if (vybrana < 0)
+            vybrana = 0;
+        seznam->setCurrentIndex(vybrana);
+        m_vybrana = vybrana;
+        // A picture that fails to load is reported; the window is set up all the same.
+        ComboBox1Select();
+    }
+
+    ui->Panel3->setGeometry(1, 3, sirkyPanelu[0] - 4, ui->StatusBar1->height() - 4);
+    ui->Panel3->raise();
+    nastavBarvuPozadi(ui->Panel3, NaQColor(TColor(m_hodnoty.TabulkaVybranaBarva)));
+    ZobrazHodnoty();
+    ui->Tl_Ok->setEnabled(false);
+    seznam->setFocus();
+}
+
+void TTabulkaBarev::NactiSeznamObrazku()
+{
+    // Ordinary files only (no folders, hidden or system files), in the order
+    // the folder delivers them.
+    QDirIterator polozky(m_adresar, {QStringLiteral("*.bmp")}, QDir::Files);
+    while (polozky.hasNext()) {
+        polozky.next();
+        ui->ComboBox1->addItem(polozky.fileName());
+        // Keeps the screen alive over a long listing; user input waits, so
+        // that the main window cannot start a second eyedropper meanwhile.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void TTabulkaBarev::ComboBox1Select()
+{
+    const QString jmeno = ui->ComboBox1->currentText();
+    QString chyba;
+    const QImage obrazek = NactiBmp(m_adresar + jmeno, jmeno, &chyba);
+    // After a failure no picture is shown, so no pixel can be taken from a
+    // picture other than the one named.
+    NastavObrazek(obrazek);
+    if (obrazek.isNull())
+        ZobrazChybu(chyba);
+}
+
+void TTabulkaBarev::NastavObrazek(const QImage &obrazek)
+{
+    m_obrazek = obrazek;
+    ui->Image1->resize(obrazek.size());
+    ui->Image1->update();
+}
+
+void TTabulkaBarev::DoplnPsanyText(const QString &text)
+{
+    QComboBox *seznam = ui->ComboBox1;
+    if (m_mazani || text.isEmpty())
+        return;
+    int nalez = -1;
+    for (int i = 0; i < seznam->count() && nalez < 0; ++i)
+        if (seznam->itemText(i).startsWith(text, Qt::CaseInsensitive))
+            nalez = i;
+    if (nalez < 0) {
+        m_vybrana = -1;
+        return;
+    }
+    const QString jmeno = seznam->itemText(nalez);
+    const bool jinaPolozka = nalez != m_vybrana;
+    if (seznam->currentIndex() != nalez)
+        seznam->setCurrentIndex(nalez);
+    QLineEdit *edit = seznam->lineEdit();
+    edit->setText(jmeno);
+    edit->setSelection(int(text.size()), int(jmeno.size() - text.size()));
+    if (jinaPolozka) {
+        m_vybrana = nalez;
+        ComboBox1Select();
+    }
+}
+
+void TTabulkaBarev::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    if (m_obrazek.isNull() || !m_obrazek.valid(x, y))
+        return;
+    // The stored value of the pixel, not what the screen shows of it.
+    const QRgb bod = m_obrazek.pixel(x, y);
+    nastavBarvuPozadi(ui->Panel3, QColor(qRed(bod), qGreen(bod), qBlue(bod)));
+    ZobrazHodnoty();
+    ui->Tl_Ok->setEnabled(true);
+    ui->Tl_Ok->setFocus();
+}
+
+TColor TTabulkaBarev::BarvaPanelu3() const
+{
+    return ZQColor(ui->Panel3->palette().color(QPalette::Window));
+}
+
+void TTabulkaBarev::ZobrazHodnoty()
+{
+    const TColor c = BarvaPanelu3();
+    const int r = CervenaZ(c), g = ZelenaZ(c), b = ModraZ(c);
+    m_panely[1]->setText(QStringLiteral("DEC: %1").arg(c));
+    m_panely[3]->setText(QStringLiteral("R: %1, G: %2, B: %3").arg(r).arg(g).arg(b));
+    m_panely[2]->setText(QStringLiteral("HEX: ") + HexText(r, g, b));
+}
+
+void TTabulkaBarev::Tl_OkClick() { m_hodnoty.TabulkaVybranaBarva = int(BarvaPanelu3()); }
+
+void TTabulkaBarev::Akce_EnterExecute()
+{
+    // Accepts also before a pick (OK disabled): the colour shown is then the
+    // one restored from the settings.
+    Tl_OkClick();
+    done(1);
+}
+
+void TTabulkaBarev::Akce_EscExecute() { close(); }
+
+void TTabulkaBarev::reject() { done(2); }
+
+void TTabulkaBarev::done(int vysledek)
+{
+    FormClose();
+    QDialog::done(vysledek);
+}
+
+void TTabulkaBarev::FormClose()
+{
+    const QSize vnejsi = size() + OkrajeRamu();
+    m_hodnoty.TabulkaZleva = x();
+    m_hodnoty.TabulkaZhora = y();
+    m_hodnoty.TabulkaSirka = vnejsi.width();
+    m_hodnoty.TabulkaVyska = vnejsi.height();
+    m_hodnoty.TabulkaVybranyObrazek = ui->ComboBox1->currentText();
+}
+
+bool TTabulkaBarev::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == ui->Image1) {
+        switch (udalost->type()) {
+        case QEvent::Paint: {
+            const QRect oblast = static_cast<QPaintEvent *>(udalost)->rect();
+            QPainter malir(ui->Image1);
+            if (!m_obrazek.isNull())
+                malir.drawImage(oblast, m_obrazek, oblast);
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto *mys = static_cast<QMouseEvent *>(udalost);
+            const QPoint bod = mys->position().toPoint();
+            Image1MouseDown(mys->button(), mys->modifiers(), bod.x(), bod.y());
+            return true;
+        }
+        default:
+            break;
+        }
+    } else if (udalost->type() == QEvent::KeyPress) {
+        // Completion must not undo the deletion the user asked for.
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        m_mazani = klavesa == Qt::Key_Backspace || klavesa == Qt::Key_Delete;
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}

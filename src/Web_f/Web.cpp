@@ -1,0 +1,175 @@
+#include "Web_f/Web.h"
+
+#include "Web_f/WebBarvy.h"
+#include "ui_Web.h"
+#include "util/Platforma.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+constexpr int sloupecCislo = 0;
+constexpr int sloupecNazev = 1;
+constexpr int sloupecHex = 2;
+constexpr int sloupecDec = 3;
+constexpr int sloupecRgb = 4;
+constexpr int sloupecVzorek = 5;
+constexpr int sirkySloupcu[] = {30, 158, 60, 61, 80, 222};
+
+void nastavBarvuPozadi(QWidget *w, const QColor &barva)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, barva);
+    w->setPalette(p);
+}
+} // namespace
+
+// Lets the window paint the swatch column over what the grid drew.
+class TWebVzorek : public QStyledItemDelegate {
+public:
+    TWebVzorek(const TWeb *web, QObject *parent) : QStyledItemDelegate(parent), m_web(web) {}
+
+    void paint(QPainter *malir, const QStyleOptionViewItem &volby,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(malir, volby, index);
+        m_web->GridDrawCell(malir, index.column(), index.row(), volby.rect);
+    }
+
+private:
+    const TWeb *m_web;
+};
+
+TWeb::TWeb(TIniHodnoty &hodnoty, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TWeb>()), m_hodnoty(hodnoty)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    // The fixed row 0 and column 0 are real cells of the grid, so every row
+    // and column keeps its number; the headers show them, so that they stay
+    // in view when the grid scrolls.
+    ui->Grid->setRowHidden(0, true);
+    ui->Grid->setColumnHidden(sloupecCislo, true);
+    ui->Grid->verticalHeader()->setFixedWidth(sirkySloupcu[sloupecCislo]);
+    ui->Grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int s = sloupecNazev; s <= sloupecVzorek; ++s)
+        ui->Grid->setColumnWidth(s, sirkySloupcu[s]);
+    ui->Grid->setItemDelegate(new TWebVzorek(this, ui->Grid));
+
+    // OK becomes the default button only with the first choice, so Enter
+    // does nothing before it.
+    for (QPushButton *b : {ui->Tl_Ok, ui->Tl_Storno})
+        b->setAutoDefault(false);
+    nastavBarvuPozadi(ui->Panel1, palette().color(QPalette::Window));
+
+    connect(ui->Grid, &QTableWidget::cellClicked, this, [this] { GridClick(); });
+    connect(ui->Grid, &TWebMrizka::PosunVyberu, this, [this] { GridClick(); });
+    connect(ui->Grid, &TWebMrizka::Dvojklik, this, [this] { GridDblClick(); });
+    connect(ui->Tl_Ok, &QPushButton::clicked, this, [this] { done(1); });
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, [this] { done(2); });
+
+    FormCreate();
+}
+
+TWeb::~TWeb() = default;
+
+TColor TWeb::Barva() const { return ZQColor(ui->Panel1->palette().color(QPalette::Window)); }
+
+void TWeb::FormCreate()
+{
+    if (m_hodnoty.PamatovatFormulare)
+        move(m_hodnoty.WebZleva, m_hodnoty.WebZhora);
+    else
+        move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), frameGeometry().size()));
+
+    const QString hlavicky[] = {QString(), QStringLiteral("Název"), QStringLiteral("HEX"),
+                                QStringLiteral("DEC"), QStringLiteral("RGB"), QString()};
+    for (int s = 0; s <= sloupecVzorek; ++s) {
+        ui->Grid->setItem(0, s, new QTableWidgetItem(hlavicky[s]));
+        ui->Grid->setHorizontalHeaderItem(s, new QTableWidgetItem(hlavicky[s]));
+    }
+    ui->La_NazevBarvy->clear();
+    NaplnTabulku();
+    ui->Tl_Ok->setEnabled(false);
+
+    ui->Grid->setCurrentCell(1, sloupecNazev);
+    ui->Grid->setFocus();
+}
+
+void TWeb::PridejBarvu(const QString &identifikator, const QString &hodnota)
+{
+    QTableWidget *g = ui->Grid;
+    const int r = g->rowCount() - 1;
+    // The table is fixed, so the "$" followed by six hex digits always converts.
+    const uint v = hodnota.mid(1).toUInt(nullptr, 16);
+    auto bunka = [g, r](int sloupec, const QString &text) {
+        auto *polozka = new QTableWidgetItem(text);
+        polozka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        g->setItem(r, sloupec, polozka);
+    };
+    const QString cislo = QString::number(r);
+    bunka(sloupecCislo, cislo);
+    g->setVerticalHeaderItem(r, new QTableWidgetItem(cislo));
+    bunka(sloupecNazev, identifikator.mid(3));
+    bunka(sloupecHex, hodnota);
+    bunka(sloupecDec, QString::number(v));
+    bunka(sloupecRgb, QStringLiteral("%1, %2, %3").arg(v & 255).arg((v >> 8) & 255).arg((v >> 16) & 255));
+    bunka(sloupecVzorek, QString());
+    g->setRowCount(g->rowCount() + 1);
+}
+
+void TWeb::NaplnTabulku()
+{
+    ui->Grid->setUpdatesEnabled(false);
+    for (int i = 0; i < PocetWebBarev; ++i)
+        PridejBarvu(QLatin1String(WebBarva(i).identifikator), QLatin1String(WebBarva(i).hodnota));
+    ui->Grid->setRowCount(ui->Grid->rowCount() - 1);
+    ui->Grid->setUpdatesEnabled(true);
+}
+
+void TWeb::GridClick()
+{
+    const int r = ui->Grid->currentRow();
+    if (r < 1)
+        return;
+    ui->La_NazevBarvy->setText(ui->Grid->item(r, sloupecNazev)->text());
+    ui->La_NazevBarvy->adjustSize();
+    nastavBarvuPozadi(ui->Panel1, NaQColor(ui->Grid->item(r, sloupecDec)->text().toUInt()));
+    ui->Tl_Ok->setEnabled(true);
+    ui->Tl_Ok->setDefault(true);
+}
+
+void TWeb::GridDblClick()
+{
+    if (ui->Tl_Ok->isEnabled())
+        ui->Tl_Ok->click();
+}
+
+void TWeb::GridDrawCell(QPainter *malir, int sloupec, int radek, const QRect &bunka) const
+{
+    if (radek < 1 || sloupec != sloupecVzorek)
+        return;
+    const QTableWidgetItem *dec = ui->Grid->item(radek, sloupecDec);
+    bool ok = false;
+    const uint barva = dec ? dec->text().toUInt(&ok) : 0;
+    if (ok)
+        malir->fillRect(bunka, NaQColor(barva));
+}
+
+void TWeb::reject() { done(2); }
+
+void TWeb::done(int vysledek)
+{
+    FormClose();
+    QDialog::done(vysledek);
+}
+
+void TWeb::FormClose()
+{
+    m_hodnoty.WebZleva = x();
+    m_hodnoty.WebZhora = y();
+}
