@@ -1,0 +1,325 @@
+// A colour given as text, from the command line (source 0) or the clipboard
+// (source 1): which form it is read as, what it writes to the sliders, which
+// message it shows and which refresh follows.
+#include "Hlavni_f/Hlavni.h"
+#include "Hlavni_f/ImportBarvy.h"
+#include "HlidacZprav.h"
+#include "util/Barva.h"
+#include "util/Platforma.h"
+
+#include <QLineEdit>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(EChybaImportu)
+
+namespace {
+
+// The messages word for word, written out here rather than taken from the
+// code so that a change of wording is caught.
+QString ocekavanaZprava(EChybaImportu chyba, int zdroj)
+{
+    const bool s = zdroj == 1;
+    switch (chyba) {
+    case EChybaImportu::Zadna:
+        return QString();
+    case EChybaImportu::HexDelka:
+        return s ? QStringLiteral("Ve schránce je text formátu pro HEX vyjádření odstínu barvy, ale má nevyhovující počet znaků (musí být v šestnáctkovém RGB zápisu např. #ff00ff nebo v jeho zkrácené podobě např. #f0f pro odstín Fuchsia).")
+                 : QStringLiteral("Ve vstupním parametru je text formátu pro HEX vyjádření odstínu barvy, ale má nevyhovující počet znaků (musí být v šestnáctkovém RGB zápisu např. #ff00ff nebo v jeho zkrácené podobě např. #f0f pro odstín Fuchsia).");
+    case EChybaImportu::HexNeocekavana:
+        return s ? QStringLiteral("Neočekávaná chyba při pokusu zpracovat textový obsah schránky.")
+                 : QStringLiteral("Neočekávaná chyba při pokusu zpracovat textovou hodnotu barvy vloženou do vstupního parametru.");
+    case EChybaImportu::RgbRozsah:
+        return s ? QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy ve formátu funkce RGB, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (0 - 255).")
+                 : QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy ve formátu funkce RGB, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (0 - 255).");
+    case EChybaImportu::DecRozsah:
+        return s ? QStringLiteral("Ve schránce je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má hodnotu mimo povolený rozsah 0 až 16777215.")
+                 : QStringLiteral("Ve vstupním parametru je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má hodnotu mimo povolený rozsah 0 až 16777215.");
+    case EChybaImportu::JineZnaky:
+        return s ? QStringLiteral("Ve schránce je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.")
+                 : QStringLiteral("Ve vstupním parametru je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.");
+    }
+    return QString();
+}
+
+using Z = QList<int>;
+constexpr auto OK = EChybaImportu::Zadna;
+constexpr auto HEXDELKA = EChybaImportu::HexDelka;
+constexpr auto HEXCHYBA = EChybaImportu::HexNeocekavana;
+constexpr auto RGB = EChybaImportu::RgbRozsah;
+constexpr auto DEC = EChybaImportu::DecRozsah;
+constexpr auto JINE = EChybaImportu::JineZnaky;
+
+// The colour every case starts from: not black, so that "nothing changes"
+// differs from "black was written".
+constexpr int StartR = 10, StartG = 20, StartB = 30;
+
+const int VelkyText = 4 * 1024 * 1024;
+
+// Each case for both sources. `zapisy` are the channel values written, red
+// first; fewer than three only when a HEX pair fails.
+void pripady()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("zdroj");
+    QTest::addColumn<Z>("zapisy");
+    QTest::addColumn<EChybaImportu>("chyba");
+
+    const struct {
+        const char *nazev;
+        QString text;
+        Z zapisy;
+        EChybaImportu chyba;
+    } tabulka[] = {
+        // HEX
+        {"#f0f short form", QStringLiteral("#f0f"), {255, 0, 255}, OK},
+        {"#FF00FF", QStringLiteral("#FF00FF"), {255, 0, 255}, OK},
+        {"#Ff8000 mixed case", QStringLiteral("#Ff8000"), {255, 128, 0}, OK},
+        {"#F80 short form", QStringLiteral("#F80"), {255, 136, 0}, OK},
+        {"#000 short black", QStringLiteral("#000"), {0, 0, 0}, OK},
+        {"#ff00f six characters", QStringLiteral("#ff00f"), {}, HEXDELKA},
+        {"#ff00ff00 nine characters", QStringLiteral("#ff00ff00"), {}, HEXDELKA},
+        {"# alone", QStringLiteral("#"), {}, HEXDELKA},
+        {"#ff00 five characters", QStringLiteral("#ff00"), {}, HEXDELKA},
+        {"#ff00gg keeps red and green", QStringLiteral("#ff00gg"), {255, 0}, HEXCHYBA},
+        {"#ffgg00 keeps red", QStringLiteral("#ffgg00"), {255}, HEXCHYBA},
+        {"#gg0000 keeps nothing", QStringLiteral("#gg0000"), {}, HEXCHYBA},
+        {"#0A14zz same red and green", QStringLiteral("#0A14zz"), {StartR, StartG}, HEXCHYBA},
+        {"#ggg expands and fails", QStringLiteral("#ggg"), {}, HEXCHYBA},
+        {"#f g doubled blank", QStringLiteral("#f f"), {255}, HEXCHYBA},
+        {"#-10000 sign is no hex digit", QStringLiteral("#-10000"), {}, HEXCHYBA},
+        {"#rgb(1,2,3) hash decides", QStringLiteral("#1,2,34"), {}, HEXCHYBA},
+        {"#12345 with non-Latin digit", QStringLiteral("#ff\u0661\u0661ff"), {255}, HEXCHYBA},
+        // One character outside the BMP is one character, not two.
+        {"# + 5 + emoji is six characters", QStringLiteral("#ff00\U0001F600"), {}, HEXDELKA},
+        {"# + 6 + emoji is seven characters", QStringLiteral("#ff00f\U0001F600"), {255, 0}, HEXCHYBA},
+        {"#f emoji f short form", QStringLiteral("#f\U0001F600f"), {255}, HEXCHYBA},
+        {"# + megabytes", QStringLiteral("#") + QString(VelkyText, QLatin1Char('f')), {}, HEXDELKA},
+        // RGB function and comma list
+        {"RGB(255, 128, 0)", QStringLiteral("RGB(255, 128, 0)"), {255, 128, 0}, OK},
+        {"rgb(255,128,0)", QStringLiteral("rgb(255,128,0)"), {255, 128, 0}, OK},
+        {"255, 128, 0", QStringLiteral("255, 128, 0"), {255, 128, 0}, OK},
+        {"1,2,3 five characters", QStringLiteral("1,2,3"), {1, 2, 3}, OK},
+        {"1,2, four characters", QStringLiteral("1,2,"), {}, JINE},
+        {"1,2,3,4 three commas", QStringLiteral("1,2,3,4"), {}, JINE},
+        {"RGB(,,) is black", QStringLiteral("RGB(,,)"), {0, 0, 0}, OK},
+        {"x, y, z is black", QStringLiteral("x, y, z"), {0, 0, 0}, OK},
+        {"RGB(-5, 10, 10) drops the sign", QStringLiteral("RGB(-5, 10, 10)"), {5, 10, 10}, OK},
+        {"RGB(12.7, 0, 0) drops the point", QStringLiteral("RGB(12.7, 0, 0)"), {127, 0, 0}, OK},
+        {"RGB(0, 0, 0000000255) leading zeros", QStringLiteral("RGB(0, 0, 0000000255)"), {0, 0, 255}, OK},
+        {"RGB(256, 0, 0)", QStringLiteral("RGB(256, 0, 0)"), {}, RGB},
+        {"RGB(0, 256, 0)", QStringLiteral("RGB(0, 256, 0)"), {}, RGB},
+        {"RGB(0, 0, 256)", QStringLiteral("RGB(0, 0, 256)"), {}, RGB},
+        {"third number twenty nines", QStringLiteral("RGB(0, 0, ") + QString(20, QLatin1Char('9')) + QLatin1Char(')'), {}, RGB},
+        {"first number twenty nines", QString(20, QLatin1Char('9')) + QStringLiteral(", 0, 0"), {}, RGB},
+        {"number past the int range", QStringLiteral("4294967296, 0, 0"), {}, RGB},
+        {"non-Latin digits are dropped", QStringLiteral("1,\u0662,3"), {1, 0, 3}, OK},
+        {"Czech letters are dropped", QStringLiteral("červená 1, 2, 3"), {1, 2, 3}, OK},
+        {"pipe is dropped", QStringLiteral("1|2, 3, 4"), {12, 3, 4}, OK},
+        {"1,emoji, is four characters", QStringLiteral("1,\U0001F600,"), {}, JINE},
+        {"a megabyte third number", QStringLiteral("1,2,") + QString(VelkyText, QLatin1Char('7')), {}, RGB},
+        {"megabytes of commas", QString(VelkyText, QLatin1Char(',')), {}, JINE},
+        {"two commas in megabytes of text", QStringLiteral("1,2,3") + QString(VelkyText, QLatin1Char('x')), {1, 2, 3}, OK},
+        // DEC
+        {"16777215 white", QStringLiteral("16777215"), {255, 255, 255}, OK},
+        {"255 red", QStringLiteral("255"), {255, 0, 0}, OK},
+        {"0065280 green", QStringLiteral("0065280"), {0, 255, 0}, OK},
+        {"33023 orange", QStringLiteral("33023"), {255, 128, 0}, OK},
+        {"0 black", QStringLiteral("0"), {0, 0, 0}, OK},
+        {"empty text black", QString(), {0, 0, 0}, OK},
+        {"16777216", QStringLiteral("16777216"), {}, DEC},
+        {"twenty nines", QString(20, QLatin1Char('9')), {}, DEC},
+        {"4294967296 wraps no int", QStringLiteral("4294967296"), {}, DEC},
+        {"megabytes of digits", QString(VelkyText, QLatin1Char('9')), {}, DEC},
+        {"megabytes of zeros then 1", QString(VelkyText, QLatin1Char('0')) + QLatin1Char('1'), {1, 0, 0}, OK},
+        // Other characters
+        {"+5", QStringLiteral("+5"), {}, JINE},
+        {"-5", QStringLiteral("-5"), {}, JINE},
+        {"ff00ff without hash", QStringLiteral("ff00ff"), {}, JINE},
+        {"červená", QStringLiteral("červená"), {}, JINE},
+        {"blank inside a number", QStringLiteral("12 34"), {}, JINE},
+        {"arabic-indic digits", QStringLiteral("\u0661\u0662\u0663"), {}, JINE},
+        {"one comma", QStringLiteral("255, 0"), {}, JINE},
+        {"hash not first", QStringLiteral(" #ff0000x"), {}, JINE},
+    };
+    for (const auto &p : tabulka)
+        for (int zdroj : {0, 1})
+            QTest::addRow("%s / %s", p.nazev, zdroj ? "clipboard" : "command line")
+                << p.text << zdroj << p.zapisy << p.chyba;
+}
+
+bool ocekavaObnoveni(int zdroj, EChybaImportu chyba)
+{
+    return zdroj == 1 && (chyba == EChybaImportu::Zadna || chyba == EChybaImportu::HexNeocekavana);
+}
+
+} // namespace
+
+class TestImportBarvy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void rozbor_data() { pripady(); }
+    void rozbor();
+    void vOkne_data() { pripady(); }
+    void vOkne();
+
+    void maDveCarky_data();
+    void maDveCarky();
+    void rozeberRGB_data();
+    void rozeberRGB();
+
+private:
+    template <class T> T *najdi(const char *jmeno) const
+    {
+        T *w = m_hlavni->findChild<T *>(QString::fromLatin1(jmeno));
+        if (!w)
+            qFatal("control %s not found", jmeno);
+        return w;
+    }
+    std::unique_ptr<QTemporaryDir> m_adresar;
+    std::unique_ptr<THlavni> m_hlavni;
+};
+
+void TestImportBarvy::initTestCase()
+{
+    m_adresar = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_adresar->isValid());
+    Platforma::NastavAdresarProTesty(m_adresar->path());
+    m_hlavni = std::make_unique<THlavni>();
+}
+
+void TestImportBarvy::cleanupTestCase()
+{
+    m_hlavni.reset();
+    Platforma::NastavAdresarProTesty(QString());
+    m_adresar.reset();
+}
+
+void TestImportBarvy::rozbor()
+{
+    QFETCH(QString, text);
+    QFETCH(int, zdroj);
+    QFETCH(Z, zapisy);
+    QFETCH(EChybaImportu, chyba);
+
+    const TImportBarvy vysledek = ImportujTextBarvy(text, zdroj);
+
+    std::vector<TZapisKanalu> ocekavane;
+    for (int i = 0; i < zapisy.size(); ++i)
+        ocekavane.push_back({i, zapisy[i]});
+    QVERIFY(vysledek.zapisy == ocekavane);
+    QCOMPARE(vysledek.chyba, chyba);
+    QCOMPARE(vysledek.zprava, ocekavanaZprava(chyba, zdroj));
+    QCOMPARE(vysledek.obnovit, ocekavaObnoveni(zdroj, chyba));
+}
+
+// The same cases through the real window: what the sliders hold afterwards,
+// the message box actually shown, and the order of writes, message and
+// refresh.
+void TestImportBarvy::vOkne()
+{
+    QFETCH(QString, text);
+    QFETCH(int, zdroj);
+    QFETCH(Z, zapisy);
+    QFETCH(EChybaImportu, chyba);
+
+    QSlider *slidery[] = {najdi<QSlider>("RTrack"), najdi<QSlider>("GTrack"), najdi<QSlider>("BTrack")};
+    int barva[] = {StartR, StartG, StartB};
+    for (int i = 0; i < 3; ++i)
+        slidery[i]->setValue(barva[i]);
+    m_hlavni->SynchronZobrazeni(QStringLiteral("Create"));
+    for (int i = 0; i < zapisy.size(); ++i)
+        barva[i] = zapisy[i];
+
+    QStringList udalosti;
+    m_hlavni->SledovaniSynchronizace = [&udalosti](const QString &puvod) { udalosti << puvod; };
+    {
+        THlidacZprav hlidac(&udalosti);
+        m_hlavni->NactiBarvuZTextu(text, zdroj);
+        m_hlavni->SledovaniSynchronizace = nullptr;
+
+        const QString zprava = ocekavanaZprava(chyba, zdroj);
+        QCOMPARE(hlidac.texty(), zprava.isEmpty() ? QStringList() : QStringList{zprava});
+        for (const auto &z : hlidac.zpravy) {
+            QCOMPARE(z.titulek, QStringLiteral("Pigmo"));
+            QCOMPARE(z.ikona, QMessageBox::NoIcon);
+            QCOMPARE(z.tlacitka.size(), 1);
+        }
+    }
+
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(slidery[i]->value(), barva[i]);
+
+    // Only the sliders' own refreshes (and whatever their field writes set
+    // off) may come before the message; the import's own refresh is last.
+    const int vlastni = int(udalosti.count(QStringLiteral("Akce_Vlozit")));
+    QCOMPARE(vlastni, ocekavaObnoveni(zdroj, chyba) ? 1 : 0);
+    if (vlastni)
+        QCOMPARE(udalosti.last(), QStringLiteral("Akce_Vlozit"));
+    const int zprava = int(udalosti.indexOf(QStringLiteral("zprava")));
+    if (zprava >= 0)
+        QCOMPARE(zprava, int(udalosti.size()) - 1 - vlastni);
+    const QStringList kaskada{QStringLiteral("RTrack"),   QStringLiteral("GTrack"),
+                              QStringLiteral("BTrack"),   QStringLiteral("DECEdit"),
+                              QStringLiteral("HEXEdit"),  QStringLiteral("RDECEdit"),
+                              QStringLiteral("GDECEdit"), QStringLiteral("BDECEdit")};
+    for (int i = 0; i < udalosti.size() - vlastni; ++i)
+        if (i != zprava)
+            QVERIFY2(kaskada.contains(udalosti[i]), qPrintable(udalosti.join(QLatin1Char(' '))));
+    // When no slider moved, nothing but the import's own refresh ran.
+    if (barva[0] == StartR && barva[1] == StartG && barva[2] == StartB)
+        QCOMPARE(udalosti.size(), (zprava >= 0 ? 1 : 0) + vlastni);
+
+    QCOMPARE(najdi<QLineEdit>("HEXEdit")->text(), HexText(barva[0], barva[1], barva[2]));
+    QCOMPARE(najdi<QLineEdit>("DECEdit")->text(), QString::number(RGBBarva(barva[0], barva[1], barva[2])));
+}
+
+void TestImportBarvy::maDveCarky_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("vysledek");
+    QTest::newRow("1,2,3") << QStringLiteral("1,2,3") << true;
+    QTest::newRow("four characters") << QStringLiteral("1,2,") << false;
+    QTest::newRow(",,abc") << QStringLiteral(",,abc") << true;
+    QTest::newRow("one comma") << QStringLiteral("12345,") << false;
+    QTest::newRow("three commas") << QStringLiteral("1,2,3,") << false;
+    QTest::newRow("no comma") << QStringLiteral("123456") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("surrogate pair is one character") << QStringLiteral(",\U0001F600,a") << false;
+}
+
+void TestImportBarvy::maDveCarky()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, vysledek);
+    QCOMPARE(MaDveCarky(text), vysledek);
+}
+
+void TestImportBarvy::rozeberRGB_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Z>("rgb");
+    QTest::newRow("function") << QStringLiteral("RGB(1, 22, 255)") << Z{1, 22, 255};
+    QTest::newRow("empty pieces") << QStringLiteral(",,") << Z{0, 0, 0};
+    QTest::newRow("only blue") << QStringLiteral(",,7") << Z{0, 0, 7};
+    QTest::newRow("values above 255 are kept") << QStringLiteral("300, 1000, 65535") << Z{300, 1000, 65535};
+    QTest::newRow("leading zeros") << QStringLiteral("007,0,00") << Z{7, 0, 0};
+}
+
+void TestImportBarvy::rozeberRGB()
+{
+    QFETCH(QString, text);
+    QFETCH(Z, rgb);
+    int r = -1, g = -1, b = -1;
+    RozeberRGB(text, r, g, b);
+    QCOMPARE((Z{r, g, b}), rgb);
+}
+
+QTEST_MAIN(TestImportBarvy)
+#include "tst_importbarvy.moc"
