@@ -1,10 +1,51 @@
 // The settings dialog launcher, the web link label and the About box.
 #include "Hlavni_f/Hlavni.h"
 
+#include "Dialogy/Dialogy.h"
+#include "Konfig_f/Konfig.h"
 #include "ui_Hlavni.h"
+#include "util/Shell.h"
+#include "util/Verze.h"
 
-void THlavni::Tl_KonfigClick() {}
-void THlavni::La_OnLineClick() {}
-void THlavni::La_OnLineMouseEnter() {}
-void THlavni::La_OnLineMouseLeave() {}
-void THlavni::Akce_AboutExecute() {}
+namespace {
+
+void nastavPodtrzeni(QWidget *w, bool podtrzene)
+{
+    QFont pismo = w->font();
+    pismo.setBold(false);
+    pismo.setItalic(false);
+    pismo.setStrikeOut(false);
+    pismo.setUnderline(podtrzene);
+    w->setFont(pismo);
+}
+
+} // namespace
+
+void THlavni::Tl_KonfigClick()
+{
+    {
+        TKonfig Konfig(IniHodnoty, AdresarProgramu + QStringLiteral("Pigmo.ini"), this);
+        Konfig.exec();
+    }
+    // However the dialog closed, the label must show the address a click opens.
+    if (ui->La_OnLine->text() != IniHodnoty.Link01) {
+        ui->La_OnLine->setText(IniHodnoty.Link01);
+        ui->La_OnLine->adjustSize();
+    }
+}
+
+// What the desktop makes of the address is its own affair; nothing is reported.
+void THlavni::La_OnLineClick() { OtevriDokument(IniHodnoty.Link01, QString()); }
+
+void THlavni::La_OnLineMouseEnter() { nastavPodtrzeni(ui->La_OnLine, true); }
+
+void THlavni::La_OnLineMouseLeave() { nastavPodtrzeni(ui->La_OnLine, false); }
+
+void THlavni::Akce_AboutExecute()
+{
+    // The project has not published a licence; the row stays empty rather
+    // than claim one.
+    const QString stavLicence;
+    ZobrazOProgramu(QPixmap(), true, RGBBarva(0, 0, 128), ZjistiVerziProgramu(),
+                    QStringLiteral("2016-12-17"), QString(), stavLicence);
+}

@@ -1,0 +1,113 @@
+#include "Konfig_f/Konfig.h"
+
+#include "Hlavni_f/IniSoubor.h"
+#include "ui_Konfig.h"
+#include "util/Platforma.h"
+#include "util/Zpravy.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <limits>
+
+namespace {
+
+QButtonGroup *skupina(QObject *vlastnik, std::initializer_list<QRadioButton *> polozky)
+{
+    auto *g = new QButtonGroup(vlastnik);
+    int index = 0;
+    for (QRadioButton *polozka : polozky)
+        g->addButton(polozka, index++);
+    return g;
+}
+
+// A stored index below zero selects nothing; one past the end selects the
+// last item, so an out-of-range file value still shows a sensible choice.
+void vyberPolozku(QButtonGroup *g, int index)
+{
+    const int pocet = int(g->buttons().size());
+    if (index >= pocet)
+        index = pocet - 1;
+    if (index >= 0) {
+        g->button(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its checked button.
+    g->setExclusive(false);
+    for (QAbstractButton *b : g->buttons())
+        b->setChecked(false);
+    g->setExclusive(true);
+}
+
+} // namespace
+
+TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TKonfig>()), m_iniHodnoty(IniHodnoty),
+      m_cestaNastaveni(std::move(cestaNastaveni))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    // The address has no length limit; the edit's default would cut a long
+    // stored address when the dialog is confirmed.
+    ui->Ed_Link01->setMaxLength(std::numeric_limits<int>::max());
+    move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), frameGeometry().size()));
+
+    m_formatUkladani = skupina(this, {ui->RB_FormatDEC, ui->RB_FormatHEX, ui->RB_FormatRGB,
+                                      ui->RB_FormatHodnoty});
+    m_velikostPismen = skupina(this, {ui->RB_VelkaPismena, ui->RB_MalaPismena});
+
+    auto zvoleno = [this](int, bool zapnuto) {
+        if (zapnuto)
+            RG_FormatUkladaniClick();
+    };
+    connect(m_formatUkladani, &QButtonGroup::idToggled, this, zvoleno);
+    connect(m_velikostPismen, &QButtonGroup::idToggled, this, zvoleno);
+    connect(ui->ChB_PamatovatFormulare, &QCheckBox::toggled, this,
+            &TKonfig::ChB_PamatovatFormulareClick);
+    connect(ui->ChB_PamatovatBarvu, &QCheckBox::toggled, this,
+            &TKonfig::ChB_PamatovatFormulareClick);
+    connect(ui->Ed_Link01, &QLineEdit::textChanged, this, &TKonfig::Ed_Link01Change);
+    connect(ui->Tl_Ok, &QPushButton::clicked, this, &TKonfig::Tl_OkClick);
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, &TKonfig::Tl_StornoClick);
+
+    FormCreate();
+}
+
+TKonfig::~TKonfig() = default;
+
+void TKonfig::FormCreate()
+{
+    vyberPolozku(m_formatUkladani, m_iniHodnoty.FormatUkladani);
+    vyberPolozku(m_velikostPismen, m_iniHodnoty.VelikostPismenUkladani);
+    ui->ChB_PamatovatFormulare->setChecked(m_iniHodnoty.PamatovatFormulare);
+    ui->ChB_PamatovatBarvu->setChecked(m_iniHodnoty.PamatovatBarvu);
+    ui->Ed_Link01->setText(m_iniHodnoty.Link01);
+    // Last: filling the controls above fires their change handlers, which
+    // enable OK, and the dialog must open with nothing to confirm.
+    ui->Tl_Ok->setEnabled(false);
+}
+
+void TKonfig::RG_FormatUkladaniClick() { ui->Tl_Ok->setEnabled(true); }
+
+void TKonfig::ChB_PamatovatFormulareClick() { ui->Tl_Ok->setEnabled(true); }
+
+void TKonfig::Ed_Link01Change() { ui->Tl_Ok->setEnabled(true); }
+
+void TKonfig::Tl_OkClick()
+{
+    m_iniHodnoty.FormatUkladani = m_formatUkladani->checkedId();
+    m_iniHodnoty.VelikostPismenUkladani = m_velikostPismen->checkedId();
+    m_iniHodnoty.PamatovatFormulare = ui->ChB_PamatovatFormulare->isChecked();
+    m_iniHodnoty.PamatovatBarvu = ui->ChB_PamatovatBarvu->isChecked();
+    m_iniHodnoty.Link01 = ui->Ed_Link01->text();
+
+    // The record already holds the new values; a failed write is reported
+    // and the dialog closes anyway, as the settings are in force for this run.
+    QString chyba;
+    if (!TIniSoubor(m_cestaNastaveni).ZapisNastaveni(m_iniHodnoty, &chyba))
+        ZobrazZpravu(chyba);
+    accept();
+}
+
+void TKonfig::Tl_StornoClick() { reject(); }
