@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -51,6 +52,11 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
     // The address has no length limit; the edit's default would cut a long
     // stored address when the dialog is confirmed.
     ui->Ed_Link01->setMaxLength(std::numeric_limits<int>::max());
+    // The designed widths fit the designed font; with a wider desktop font
+    // the texts would be cut, so these controls grow to their texts.
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->ChB_PamatovatFormulare,
+                                                       ui->ChB_PamatovatBarvu, ui->La_Link01})
+        w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
     move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), frameGeometry().size()));
 
     m_formatUkladani = skupina(this, {ui->RB_FormatDEC, ui->RB_FormatHEX, ui->RB_FormatRGB,
