@@ -75,15 +75,29 @@ bool LzeZakodovatCp1250(QStringView text)
     return true;
 }
 
-QByteArray ZakodujCp1250(QStringView text)
+namespace {
+
+// One pass for both the bytes and the answer whether they are complete.
+QByteArray zakoduj(QStringView text, bool *uplne)
 {
+    *uplne = true;
     QByteArray bajty(text.size(), Qt::Uninitialized);
     char *cil = bajty.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!bajtZnaku(text[i].unicode(), &cil[i]))
+        if (!bajtZnaku(text[i].unicode(), &cil[i])) {
             cil[i] = '?';
+            *uplne = false;
+        }
     }
     return bajty;
+}
+
+} // namespace
+
+QByteArray ZakodujCp1250(QStringView text)
+{
+    bool uplne;
+    return zakoduj(text, &uplne);
 }
 
 QString DekodujTextovySoubor(const QByteArray &obsah)
@@ -99,7 +113,9 @@ QString DekodujTextovySoubor(const QByteArray &obsah)
 
 QByteArray ZakodujTextovySoubor(QStringView text)
 {
-    if (LzeZakodovatCp1250(text))
-        return ZakodujCp1250(text);
+    bool uplne;
+    QByteArray bajty = zakoduj(text, &uplne);
+    if (uplne)
+        return bajty;
     return QByteArray(bomUtf8) + text.toUtf8();
 }
