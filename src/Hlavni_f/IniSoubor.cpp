@@ -107,7 +107,7 @@ QString textKlice(const TKlic &k, const TIniHodnoty &hodnoty, const TStartHodnot
     return hodnoty.*k.text;
 }
 
-enum class TStavCteni { Nacteno, Chybi, JeSlozka, PrilisVelky, Necitelny };
+enum class TStavCteni { Nacteno, Chybi, NeniSoubor, PrilisVelky, Necitelny };
 
 // The whole file as text, or why there is none. `duvod` gets the Czech reason
 // for the states that forbid replacing the file.
@@ -118,7 +118,12 @@ TStavCteni nactiText(const QString &cesta, QString *text, QString *duvod)
         return TStavCteni::Chybi;
     if (info.isDir()) {
         *duvod = QStringLiteral("na místě souboru je složka");
-        return TStavCteni::JeSlozka;
+        return TStavCteni::NeniSoubor;
+    }
+    // A device or a pipe could feed endless data or block the read forever.
+    if (!info.isFile()) {
+        *duvod = QStringLiteral("na místě souboru je zařízení nebo jiný zvláštní soubor");
+        return TStavCteni::NeniSoubor;
     }
     if (info.size() > NejvetsiSoubor) {
         *duvod = QStringLiteral("stávající soubor je větší než 256 MiB, a proto se nepřepisuje");
@@ -146,21 +151,28 @@ TStavCteni nactiText(const QString &cesta, QString *text, QString *duvod)
     return TStavCteni::Nacteno;
 }
 
-QString duvodChyby(const QFileDevice &soubor)
+QString duvodChyby(const QFileDevice &soubor, const QString &cesta)
 {
+    const QFileInfo info(cesta);
     QString duvod;
     switch (soubor.error()) {
     case QFileDevice::OpenError:
-        duvod = QStringLiteral("soubor nelze vytvořit ani otevřít pro zápis");
+    case QFileDevice::WriteError:
+        // Qt reports a missing permission as one of these; say which one.
+        if (info.exists() && !info.isWritable())
+            duvod = QStringLiteral("soubor je chráněn proti zápisu");
+        else if (QFileInfo(info.absolutePath()).isDir() && !QFileInfo(info.absolutePath()).isWritable())
+            duvod = QStringLiteral("do složky nelze zapisovat");
+        else if (soubor.error() == QFileDevice::OpenError)
+            duvod = QStringLiteral("soubor nelze vytvořit ani otevřít pro zápis");
+        else
+            duvod = QStringLiteral("zápis na disk selhal");
         break;
     case QFileDevice::PermissionsError:
         duvod = QStringLiteral("chybí oprávnění k zápisu");
         break;
     case QFileDevice::ResourceError:
         duvod = QStringLiteral("na disku není dost místa");
-        break;
-    case QFileDevice::WriteError:
-        duvod = QStringLiteral("zápis na disk selhal");
         break;
     case QFileDevice::RenameError:
         duvod = QStringLiteral("nový obsah se nepodařilo dát na místo původního souboru");
@@ -203,14 +215,14 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
     // Writing straight into the old file would lose it when the write fails.
     soubor.setDirectWriteFallback(false);
     if (!soubor.open(QIODevice::WriteOnly))
-        return selhani(duvodChyby(soubor));
+        return selhani(duvodChyby(soubor, cesta));
     if (soubor.write(obsah) != obsah.size()) {
-        const QString d = duvodChyby(soubor);
+        const QString d = duvodChyby(soubor, cesta);
         soubor.cancelWriting();
         return selhani(d);
     }
     if (!soubor.commit())
-        return selhani(duvodChyby(soubor));
+        return selhani(duvodChyby(soubor, cesta));
     return true;
 }
 

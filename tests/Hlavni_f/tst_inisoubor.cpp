@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -511,6 +512,7 @@ private slots:
         QTest::addColumn<QString>("pripad");
         QTest::newRow("nadrazena cesta je soubor") << "soubor";
         QTest::newRow("cesta je slozka") << "slozka";
+        QTest::newRow("cesta je roura") << "roura";
         QTest::newRow("slozka jen ke cteni") << "jenCteni";
         QTest::newRow("soubor nelze cist") << "necitelny";
     }
@@ -525,6 +527,13 @@ private slots:
             cil = m_slozka->filePath("obyc/Pigmo.ini");
         } else if (pripad == QLatin1String("slozka")) {
             QVERIFY(QDir(m_slozka->path()).mkdir("Pigmo.ini"));
+        } else if (pripad == QLatin1String("roura")) {
+            // Nobody writes into this pipe: a read from it would wait forever.
+            QCOMPARE(::mkfifo(QFile::encodeName(cil).constData(), 0600), 0);
+            TIniHodnoty h;
+            TStartHodnoty s;
+            TIniSoubor(cil).Nacti(h, s);
+            QCOMPARE(rozdily(h, s, TIniHodnoty(), TStartHodnoty()), QStringList());
         } else {
             if (geteuid() == 0)
                 QSKIP("Správce systému smí číst i zapisovat bez ohledu na oprávnění.");
