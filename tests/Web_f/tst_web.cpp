@@ -73,7 +73,9 @@ int spust(QDialog &dialog, std::function<void(QDialog *)> akce)
 {
     TestPomucky::PriModalnimOkne([akce](QWidget *w) {
         auto *d = qobject_cast<QDialog *>(w);
-        akce(d);
+        // Enter and Esc act in the active window only.
+        if (QTest::qWaitForWindowActive(d))
+            akce(d);
         if (d->isVisible())
             d->done(99);
     });
@@ -448,7 +450,9 @@ private slots:
         QStringList puvody;
         hlavni.SledovaniSynchronizace = [&puvody](const QString &p) { puvody << p; };
         QPoint poloha;
+        bool aktivni = false;
         TestPomucky::PriModalnimOkne([&](QWidget *w) {
+            aktivni = QTest::qWaitForWindowActive(w);
             klikni(mrizka(w), 36);
             w->move(123, 45);
             poloha = w->pos();
@@ -462,6 +466,7 @@ private slots:
                 qobject_cast<QDialog *>(w)->done(99);
         });
         QTest::mouseClick(tlacitko(&hlavni, "Tl_WeboveBarvy"), Qt::LeftButton);
+        QVERIFY(aktivni);
         QVERIFY(puvody.isEmpty());
         QCOMPARE(hlavni.findChild<QLineEdit *>(QStringLiteral("HEXEdit"))->text(), QStringLiteral("#000000"));
         QCOMPARE(QPoint(hlavni.IniHodnoty.WebZleva, hlavni.IniHodnoty.WebZhora), poloha);

@@ -1,0 +1,492 @@
+// The picture eyedropper: listing the pictures, picking pixels, accepting
+// and leaving, remembering its place, and pictures that cannot be opened.
+#include "Hlavni_f/Hlavni.h"
+#include "TabulkaBarev_f/TabulkaBarev.h"
+#include "TestPomucky.h"
+#include "ZapisBmp.h"
+#include "util/Platforma.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString nenalezen = QStringLiteral("Není nalezen žádný obrázek");
+
+QByteArray vzor(int w, int h, int bitu, bool shora)
+{
+    return ZapisBmp::Data(w, h, bitu, shora, [w, h](int x, int y) { return ZapisBmp::Vzor(x, y, w, h); });
+}
+
+template <class T> T *prvek(QWidget *okno, const char *jmeno)
+{
+    T *p = okno->findChild<T *>(QLatin1String(jmeno));
+    if (!p)
+        qFatal("missing control %s", jmeno);
+    return p;
+}
+QComboBox *seznam(QWidget *o) { return prvek<QComboBox>(o, "ComboBox1"); }
+QWidget *obraz(QWidget *o) { return prvek<QWidget>(o, "Image1"); }
+QPushButton *ok(QWidget *o) { return prvek<QPushButton>(o, "Tl_Ok"); }
+QString panel(QWidget *o, int i)
+{
+    return o->findChild<QLabel *>(QStringLiteral("StatusBar1Panel%1").arg(i))->text();
+}
+TColor barvaVzorku(QWidget *o) { return ZQColor(prvek<QWidget>(o, "Panel3")->palette().color(QPalette::Window)); }
+
+// The three status texts of a colour.
+QStringList texty(QWidget *o) { return {panel(o, 1), panel(o, 2), panel(o, 3)}; }
+
+int spust(QDialog &dialog, std::function<void(QDialog *)> akce)
+{
+    TestPomucky::PriModalnimOkne([akce](QWidget *w) {
+        auto *d = qobject_cast<QDialog *>(w);
+        // Enter and Esc are shortcuts of the active window.
+        if (QTest::qWaitForWindowActive(d))
+            akce(d);
+        if (d && d->isVisible())
+            d->done(99);
+    });
+    return dialog.exec();
+}
+
+QSlider *jezdec(THlavni &h, const char *jmeno) { return prvek<QSlider>(&h, jmeno); }
+TColor barvaHlavniho(THlavni &h)
+{
+    return RGBBarva(jezdec(h, "RTrack")->value(), jezdec(h, "GTrack")->value(), jezdec(h, "BTrack")->value());
+}
+
+} // namespace
+
+class TestTabulkaBarev : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_adresar;
+    QString cesta(const QString &jmeno) const { return m_adresar->filePath(jmeno); }
+    QString adresar() const { return m_adresar->path() + QLatin1Char('/'); }
+    void uloz(const QString &jmeno, const QByteArray &data) { QVERIFY(ZapisBmp::Uloz(cesta(jmeno), data)); }
+
+private slots:
+    void init()
+    {
+        m_adresar = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_adresar->isValid());
+        Platforma::NastavAdresarProTesty(m_adresar->path());
+    }
+
+    void prvniOtevreniBezNastaveni()
+    {
+        uloz(QStringLiteral("obr.bmp"), vzor(8, 6, 24, false));
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Výběr barvy kapátkem z obrázku"));
+        QCOMPARE(texty(&okno), QStringList({QStringLiteral("DEC: 16777215"), QStringLiteral("HEX: #FFFFFF"),
+                                            QStringLiteral("R: 255, G: 255, B: 255")}));
+        QCOMPARE(barvaVzorku(&okno), TColor(0xFFFFFF));
+        QVERIFY(!ok(&okno)->isEnabled());
+        QCOMPARE(prvek<QWidget>(&okno, "Panel3")->parentWidget(), prvek<QWidget>(&okno, "StatusBar1"));
+        QCOMPARE(seznam(&okno)->currentText(), QStringLiteral("obr.bmp"));
+        QCOMPARE(obraz(&okno)->size(), QSize(8, 6));
+        QCOMPARE(okno.pos(), Platforma::Vycentruj(Platforma::VelikostObrazovky(), okno.frameGeometry().size()));
+    }
+
+    void vyberBodu_data()
+    {
+        QTest::addColumn<int>("bitu");
+        QTest::addColumn<bool>("shora");
+        QTest::addColumn<int>("tlacitko");
+        QTest::addColumn<QPoint>("bod");
+        QTest::addColumn<QStringList>("ocekavane");
+        const QStringList cervena = {QStringLiteral("DEC: 255"), QStringLiteral("HEX: #FF0000"),
+                                     QStringLiteral("R: 255, G: 0, B: 0")};
+        const QStringList tyrkys = {QStringLiteral("DEC: 13478666"), QStringLiteral("HEX: #0AABCD"),
+                                    QStringLiteral("R: 10, G: 171, B: 205")};
+        const QStringList modra = {QStringLiteral("DEC: 16711680"), QStringLiteral("HEX: #0000FF"),
+                                   QStringLiteral("R: 0, G: 0, B: 255")};
+        QTest::newRow("24 zdola levym") << 24 << false << int(Qt::LeftButton) << QPoint(1, 1) << cervena;
+        QTest::newRow("24 zdola pravym") << 24 << false << int(Qt::RightButton) << QPoint(1, 2) << tyrkys;
+        QTest::newRow("24 zdola prostrednim") << 24 << false << int(Qt::MiddleButton) << QPoint(9, 7) << modra;
+        QTest::newRow("8 shora levym") << 8 << true << int(Qt::LeftButton) << QPoint(1, 2) << tyrkys;
+        QTest::newRow("8 shora pravym") << 8 << true << int(Qt::RightButton) << QPoint(9, 7) << modra;
+        QTest::newRow("8 shora prostrednim") << 8 << true << int(Qt::MiddleButton) << QPoint(2, 1) << cervena;
+    }
+
+    void vyberBodu()
+    {
+        QFETCH(int, bitu);
+        QFETCH(bool, shora);
+        QFETCH(int, tlacitko);
+        QFETCH(QPoint, bod);
+        QFETCH(QStringList, ocekavane);
+        uloz(QStringLiteral("obr.bmp"), vzor(10, 8, bitu, shora));
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::mouseClick(obraz(&okno), Qt::MouseButton(tlacitko), Qt::ShiftModifier, bod);
+        QCOMPARE(texty(&okno), ocekavane);
+        QVERIFY(ok(&okno)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), ok(&okno));
+        QCOMPARE(h.TabulkaVybranaBarva, 16777215); // only OK stores it
+    }
+
+    // The pixel read is the stored one, whatever the scroll position.
+    void vyberPoPosunu()
+    {
+        const int w = 900, h = 700;
+        uloz(QStringLiteral("velky.bmp"),
+             ZapisBmp::Data(w, h, 24, false, [](int x, int y) { return qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256); }));
+        TIniHodnoty hodnoty;
+        TTabulkaBarev okno(hodnoty, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto *plocha = prvek<QScrollArea>(&okno, "ScrollBox1");
+        plocha->ensureVisible(850, 650, 0, 0);
+        QVERIFY(plocha->horizontalScrollBar()->value() > 0);
+        QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, QPoint(850, 650));
+        QCOMPARE(barvaVzorku(&okno), RGBBarva(850 % 256, 650 % 256, 3 * 16 + 2));
+    }
+
+    void okPresHlavniOkno()
+    {
+        uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
+        THlavni hlavni;
+        hlavni.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QStringList puvody;
+        hlavni.SledovaniSynchronizace = [&puvody](const QString &p) { puvody << p; };
+        TestPomucky::PriModalnimOkne([](QWidget *w) {
+            QTest::mouseClick(obraz(w), Qt::LeftButton, {}, QPoint(1, 2));
+            QTest::mouseClick(ok(w), Qt::LeftButton);
+            if (w->isVisible())
+                w->close();
+        });
+        QTest::mouseClick(prvek<QPushButton>(&hlavni, "Tl_TabulkaBarev"), Qt::LeftButton);
+        QCOMPARE(barvaHlavniho(hlavni), RGBBarva(10, 171, 205));
+        QCOMPARE(hlavni.IniHodnoty.TabulkaVybranaBarva, int(RGBBarva(10, 171, 205)));
+        QCOMPARE(hlavni.IniHodnoty.TabulkaVybranyObrazek, QStringLiteral("obr.bmp"));
+        QVERIFY(!puvody.isEmpty());
+        QCOMPARE(puvody.last(), QStringLiteral("Tl_TabulkaBarev"));
+        QVERIFY(hlavni.findChildren<TTabulkaBarev *>().isEmpty());
+    }
+
+    void enterBezVyberu_data()
+    {
+        QTest::addColumn<int>("ulozena");
+        QTest::newRow("bez nastaveni") << 16777215;
+        QTest::newRow("ulozena barva") << int(RGBBarva(1, 2, 3));
+    }
+
+    // Enter accepts the restored colour, wherever the focus is.
+    void enterBezVyberu()
+    {
+        QFETCH(int, ulozena);
+        uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
+        THlavni hlavni;
+        hlavni.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        hlavni.IniHodnoty.TabulkaVybranaBarva = ulozena;
+        bool okVypnuto = false;
+        bool aktivni = false;
+        TestPomucky::PriModalnimOkne([&](QWidget *w) {
+            okVypnuto = !ok(w)->isEnabled();
+            aktivni = QTest::qWaitForWindowActive(w);
+            QTest::keyClick(seznam(w), Qt::Key_Return);
+            if (w->isVisible())
+                w->close();
+        });
+        QTest::mouseClick(prvek<QPushButton>(&hlavni, "Tl_TabulkaBarev"), Qt::LeftButton);
+        QVERIFY(aktivni);
+        QVERIFY(okVypnuto);
+        QCOMPARE(barvaHlavniho(hlavni), TColor(ulozena));
+        QCOMPARE(hlavni.IniHodnoty.TabulkaVybranaBarva, ulozena);
+    }
+
+    // A pick left with Esc is forgotten; the place is stored all the same.
+    void escPoVyberu()
+    {
+        uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
+        THlavni hlavni;
+        hlavni.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QStringList puvody;
+        hlavni.SledovaniSynchronizace = [&puvody](const QString &p) { puvody << p; };
+        hlavni.IniHodnoty.TabulkaSirka = 0;
+        QPoint poloha;
+        bool aktivni = false;
+        TestPomucky::PriModalnimOkne([&](QWidget *w) {
+            aktivni = QTest::qWaitForWindowActive(w);
+            QTest::mouseClick(obraz(w), Qt::LeftButton, {}, QPoint(1, 1));
+            w->move(77, 66);
+            poloha = w->pos();
+            QTest::keyClick(ok(w), Qt::Key_Escape);
+            if (w->isVisible())
+                w->close();
+        });
+        QTest::mouseClick(prvek<QPushButton>(&hlavni, "Tl_TabulkaBarev"), Qt::LeftButton);
+        QVERIFY(aktivni);
+        QVERIFY(puvody.isEmpty());
+        QCOMPARE(barvaHlavniho(hlavni), TColor(0));
+        QCOMPARE(hlavni.IniHodnoty.TabulkaVybranaBarva, 16777215);
+        QCOMPARE(QPoint(hlavni.IniHodnoty.TabulkaZleva, hlavni.IniHodnoty.TabulkaZhora), poloha);
+        QVERIFY(hlavni.IniHodnoty.TabulkaSirka >= 400);
+
+        TTabulkaBarev znovu(hlavni.IniHodnoty, adresar());
+        QCOMPARE(panel(&znovu, 2), QStringLiteral("HEX: #FFFFFF"));
+    }
+
+    void vysledkyDialogu()
+    {
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        QCOMPARE(spust(okno, [](QDialog *d) { QTest::mouseClick(prvek<QPushButton>(d, "Tl_Storno"), Qt::LeftButton); }), 2);
+        QCOMPARE(spust(okno, [](QDialog *d) { d->close(); }), 2);
+        QCOMPARE(spust(okno, [](QDialog *d) { QTest::keyClick(seznam(d), Qt::Key_Escape); }), 2);
+        QCOMPARE(spust(okno, [](QDialog *d) { QTest::keyClick(seznam(d), Qt::Key_Enter); }), 1);
+    }
+
+    void ulozenyObrazekBezOhleduNaVelikostPismen()
+    {
+        uloz(QStringLiteral("alfa.bmp"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral("Beta.bmp"), vzor(6, 5, 24, false));
+        uloz(QStringLiteral("gama.bmp"), vzor(7, 7, 8, true));
+        TIniHodnoty h;
+        h.TabulkaVybranyObrazek = QStringLiteral("BETA.BMP");
+        TTabulkaBarev okno(h, adresar());
+        QCOMPARE(seznam(&okno)->currentText(), QStringLiteral("Beta.bmp"));
+        QCOMPARE(obraz(&okno)->size(), QSize(6, 5));
+    }
+
+    void seznamJenObycejnychSouboru()
+    {
+        uloz(QStringLiteral("obr.bmp"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral("VELKE.BMP"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral(".skryty.bmp"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral("jiny.txt"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral("obr.bmp.bak"), vzor(4, 4, 24, false));
+        QVERIFY(QDir(m_adresar->path()).mkdir(QStringLiteral("slozka.bmp")));
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        QStringList polozky;
+        for (int i = 0; i < seznam(&okno)->count(); ++i)
+            polozky << seznam(&okno)->itemText(i);
+        polozky.sort();
+        QCOMPARE(polozky, QStringList({QStringLiteral("VELKE.BMP"), QStringLiteral("obr.bmp")}));
+    }
+
+    void zadnyObrazek()
+    {
+        TIniHodnoty h;
+        h.TabulkaVybranyObrazek = QStringLiteral("obr.bmp");
+        TTabulkaBarev okno(h, adresar());
+        QCOMPARE(seznam(&okno)->count(), 0);
+        QCOMPARE(seznam(&okno)->currentText(), nenalezen);
+        QCOMPARE(panel(&okno, 1), QStringLiteral("DEC: 16777215"));
+        QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, QPoint(1, 1));
+        QVERIFY(!ok(&okno)->isEnabled());
+        QCOMPARE(spust(okno, [](QDialog *d) { QTest::keyClick(seznam(d), Qt::Key_Escape); }), 2);
+        QCOMPARE(h.TabulkaVybranyObrazek, nenalezen);
+
+        // A later opening with a picture present loads the first one.
+        uloz(QStringLiteral("obr.bmp"), vzor(5, 4, 24, false));
+        TTabulkaBarev znovu(h, adresar());
+        QCOMPARE(seznam(&znovu)->currentText(), QStringLiteral("obr.bmp"));
+        QCOMPARE(obraz(&znovu)->size(), QSize(5, 4));
+    }
+
+    // Names with blanks, Czech letters and other characters list, load and
+    // are found again from the record at the next opening.
+    void nazvySDiakritikou()
+    {
+        const QStringList jmena = {QStringLiteral("modrá obloha č. 1.bmp"), QStringLiteral("Žluťoučký kůň.bmp"),
+                                   QStringLiteral("日本 ümlaut.bmp")};
+        for (int i = 0; i < jmena.size(); ++i)
+            uloz(jmena[i], vzor(4 + i, 4, 24, false));
+        for (int i = 0; i < jmena.size(); ++i) {
+            TIniHodnoty h;
+            {
+                TTabulkaBarev okno(h, adresar());
+                QCOMPARE(seznam(&okno)->count(), 3);
+                const int k = seznam(&okno)->findText(jmena[i]);
+                QVERIFY(k >= 0);
+                seznam(&okno)->setCurrentIndex(k);
+                emit seznam(&okno)->activated(k);
+                QCOMPARE(obraz(&okno)->size(), QSize(4 + i, 4));
+                okno.done(2);
+            }
+            QCOMPARE(h.TabulkaVybranyObrazek, jmena[i]);
+            TTabulkaBarev znovu(h, adresar());
+            QCOMPARE(seznam(&znovu)->currentText(), jmena[i]);
+            QCOMPARE(obraz(&znovu)->size(), QSize(4 + i, 4));
+        }
+    }
+
+    // Typed text completes to a listed name (letter case ignored) and loads it.
+    void psaniDoplniNazev()
+    {
+        uloz(QStringLiteral("alfa.bmp"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral("Beta.bmp"), vzor(6, 5, 24, false));
+        TIniHodnoty h;
+        h.TabulkaVybranyObrazek = QStringLiteral("alfa.bmp");
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QComboBox *s = seznam(&okno);
+        QLineEdit *edit = s->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(s, QStringLiteral("b"));
+        QCOMPARE(s->currentText(), QStringLiteral("Beta.bmp"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("eta.bmp"));
+        QCOMPARE(obraz(&okno)->size(), QSize(6, 5));
+        QTest::keyClicks(s, QStringLiteral("E"));
+        QCOMPARE(s->currentText(), QStringLiteral("Beta.bmp"));
+        // Deleting the completed part keeps the deletion.
+        QTest::keyClick(s, Qt::Key_Backspace);
+        QCOMPARE(s->currentText(), QStringLiteral("Be"));
+        QTest::keyClicks(s, QStringLiteral("x"));
+        QCOMPARE(s->currentText(), QStringLiteral("Bex"));
+        QCOMPARE(obraz(&okno)->size(), QSize(6, 5));
+        QTest::keyClick(s, Qt::Key_Escape);
+        QCOMPARE(h.TabulkaVybranyObrazek, QStringLiteral("Bex"));
+        QCOMPARE(s->count(), 2);
+    }
+
+    void poskozenyObrazek_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("cast");
+        QByteArray obri = vzor(4, 4, 24, false).left(54);
+        obri[18] = char(0x60), obri[19] = char(0xEA), obri[20] = 0, obri[21] = 0; // 60000
+        obri[22] = char(0x60), obri[23] = char(0xEA), obri[24] = 0, obri[25] = 0;
+        QTest::newRow("text") << QByteArray("not a picture") << QStringLiteral("není obrázek ve formátu BMP");
+        QTest::newRow("useknuty") << vzor(20, 20, 24, false).left(300) << QStringLiteral("poškozený");
+        QTest::newRow("prazdny") << QByteArray() << QStringLiteral("není obrázek ve formátu BMP");
+        QTest::newRow("60000 x 60000") << obri << QStringLiteral("příliš velký");
+    }
+
+    // The restored picture fails: a clear error box, and the window still
+    // opens fully set up and usable.
+    void poskozenyObrazek()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, cast);
+        const QString jmeno = QStringLiteral("špatný obrázek.bmp");
+        uloz(jmeno, data);
+        uloz(QStringLiteral("dobry.bmp"), vzor(5, 4, 24, false));
+        TIniHodnoty h;
+        h.TabulkaVybranyObrazek = jmeno;
+        h.TabulkaVybranaBarva = int(RGBBarva(1, 2, 3));
+        QString text, titulek;
+        QMessageBox::Icon ikona = QMessageBox::NoIcon;
+        TestPomucky::ZavriZpravu(&text, &ikona, &titulek);
+        TTabulkaBarev okno(h, adresar());
+        QVERIFY2(text.contains(cast), qPrintable(text));
+        QVERIFY2(text.contains(jmeno), qPrintable(text));
+        QCOMPARE(ikona, QMessageBox::Critical);
+        QCOMPARE(titulek, QStringLiteral("Pigmo"));
+        QCOMPARE(prvek<QWidget>(&okno, "Panel3")->parentWidget(), prvek<QWidget>(&okno, "StatusBar1"));
+        QCOMPARE(panel(&okno, 2), QStringLiteral("HEX: #010203"));
+        QVERIFY(!ok(&okno)->isEnabled());
+        QCOMPARE(seznam(&okno)->currentText(), jmeno);
+
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, QPoint(1, 1));
+        QVERIFY(!ok(&okno)->isEnabled());
+        // Still usable: another picture loads and picks.
+        QComboBox *s = seznam(&okno);
+        s->lineEdit()->selectAll();
+        QTest::keyClicks(s, QStringLiteral("d"));
+        QCOMPARE(obraz(&okno)->size(), QSize(5, 4));
+        QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(panel(&okno, 2), QStringLiteral("HEX: #FF0000"));
+    }
+
+    void souborOdstranenyPoVypisu()
+    {
+        uloz(QStringLiteral("alfa.bmp"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral("zmizi.bmp"), vzor(6, 6, 24, false));
+        TIniHodnoty h;
+        h.TabulkaVybranyObrazek = QStringLiteral("alfa.bmp");
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(QFile::remove(cesta(QStringLiteral("zmizi.bmp"))));
+        QString text;
+        TestPomucky::ZavriZpravu(&text);
+        QComboBox *s = seznam(&okno);
+        s->lineEdit()->selectAll();
+        QTest::keyClicks(s, QStringLiteral("z"));
+        QVERIFY2(text.contains(QStringLiteral("„zmizi.bmp“")), qPrintable(text));
+        QVERIFY(okno.isVisible());
+        // No picture is left that could be mistaken for the missing one.
+        QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, QPoint(1, 1));
+        QVERIFY(!ok(&okno)->isEnabled());
+    }
+
+    void polohaAVelikost_data()
+    {
+        QTest::addColumn<int>("sirka");
+        QTest::addColumn<int>("vyska");
+        QTest::addColumn<QSize>("ocekavana");
+        QTest::newRow("nulove") << 0 << 0 << QSize(400, 330);
+        QTest::newRow("male") << 200 << 500 << QSize(400, 500);
+        QTest::newRow("vetsi") << 640 << 480 << QSize(640, 480);
+    }
+
+    void polohaAVelikost()
+    {
+        QFETCH(int, sirka);
+        QFETCH(int, vyska);
+        QFETCH(QSize, ocekavana);
+        TIniHodnoty h;
+        h.PamatovatFormulare = true;
+        h.TabulkaZleva = -20;
+        h.TabulkaZhora = 3000;
+        h.TabulkaSirka = sirka;
+        h.TabulkaVyska = vyska;
+        TTabulkaBarev okno(h, adresar());
+        QCOMPARE(okno.pos(), QPoint(-20, 3000));
+        QCOMPARE(okno.frameGeometry().size(), ocekavana);
+        okno.done(2);
+        QCOMPARE(QSize(h.TabulkaSirka, h.TabulkaVyska), ocekavana);
+        QCOMPARE(QPoint(h.TabulkaZleva, h.TabulkaZhora), QPoint(-20, 3000));
+    }
+
+    // The buttons follow the right edge and the picture area grows; the
+    // window cannot be made smaller than its minimum.
+    void zmenaVelikosti()
+    {
+        uloz(QStringLiteral("obr.bmp"), vzor(4, 4, 24, false));
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto *panel1 = prvek<QWidget>(&okno, "Panel1");
+        auto *storno = prvek<QWidget>(&okno, "Tl_Storno");
+        auto *plocha = prvek<QWidget>(&okno, "ScrollBox1");
+        const int odstup = panel1->width() - storno->geometry().right();
+        const int mezera = storno->x() - ok(&okno)->geometry().right();
+        const QSize puvodniPlocha = plocha->size();
+        okno.resize(okno.width() + 200, okno.height() + 100);
+        QTRY_COMPARE(panel1->width() - storno->geometry().right(), odstup);
+        QCOMPARE(storno->x() - ok(&okno)->geometry().right(), mezera);
+        QCOMPARE(plocha->size(), puvodniPlocha + QSize(200, 100));
+        QVERIFY(odstup < 12);
+        okno.resize(100, 100);
+        QTRY_VERIFY(okno.frameGeometry().width() >= 400);
+        QVERIFY(okno.frameGeometry().height() >= 330);
+    }
+};
+
+QTEST_MAIN(TestTabulkaBarev)
+#include "tst_tabulkabarev.moc"
