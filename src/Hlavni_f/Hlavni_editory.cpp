@@ -3,22 +3,268 @@
 #include "Hlavni_f/Hlavni.h"
 
 #include "ui_Hlavni.h"
+#include "util/Platforma.h"
+#include "util/Prevody.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
-void THlavni::DECEditKeyPress(QObject *, QChar &) {}
-void THlavni::DECEditChange() {}
-void THlavni::RDECEditChange(QObject *) {}
-void THlavni::HEXEditKeyDown(int &) {}
-void THlavni::HEXEditKeyPress(QChar &) {}
-void THlavni::HEXEditChange() {}
-void THlavni::RSpinUpClick() {}
-void THlavni::RSpinDownClick() {}
-void THlavni::GSpinUpClick() {}
-void THlavni::GSpinDownClick() {}
-void THlavni::BSpinUpClick() {}
-void THlavni::BSpinDownClick() {}
-void THlavni::JasSpinUpClick() {}
-void THlavni::JasSpinDownClick() {}
-void THlavni::Pa_RychlaVolba0Click(QObject *) {}
-bool THlavni::FiltrujKlavesuEditoru(QLineEdit *, QKeyEvent *) { return false; }
+namespace {
+
+const QString puvodDECEdit = QStringLiteral("DECEdit");
+const QString puvodHEXEdit = QStringLiteral("HEXEdit");
+const QString puvodRychlaVolba = QStringLiteral("Pa_RychlaVolba");
+
+constexpr int maxDEC = int(MaxBarva);
+constexpr int delkaHEXEdit = 7;
+
+const QChar backspace(8);
+
+// Only a..z: QString::toUpper would also change other letters, some of them
+// into two (ß into SS), and the pairs would no longer stand at their places.
+QString VelkaPismenaAZ(QString text)
+{
+    for (QChar &c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return text;
+}
+
+// The character a key press types into a field, as the fields' key filters
+// see it: Ctrl with a letter is the control character of that letter (which
+// is what makes Ctrl+Z, Ctrl+X, Ctrl+A reach the filters as characters), and
+// a null character means a key that types nothing (arrows, Home, Delete, Tab).
+QChar ZnakKlavesy(const QKeyEvent *udalost)
+{
+    const Qt::KeyboardModifiers mod = udalost->modifiers();
+    const bool ctrl = mod.testFlag(Qt::ControlModifier);
+    const bool alt = mod.testFlag(Qt::AltModifier);
+    const int klavesa = udalost->key();
+    if (ctrl && !alt && klavesa >= Qt::Key_A && klavesa <= Qt::Key_Z)
+        return QChar(klavesa - Qt::Key_A + 1);
+    switch (klavesa) {
+    case Qt::Key_Backspace:
+        return ctrl ? QChar(0x7F) : backspace;
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return QChar();
+    default:
+        break;
+    }
+    // Alt with a character is a mnemonic, not typing (Ctrl+Alt is AltGr).
+    if (alt && !ctrl)
+        return QChar();
+    const QString text = udalost->text();
+    return text.isEmpty() ? QChar() : text.at(0);
+}
+
+// Editing commands of the keyboard that would put text into a field without
+// a typed character (Shift+Insert, Shift+Delete, Alt+Backspace, ...).
+bool JePrikazUpravy(const QKeyEvent *udalost)
+{
+    return udalost->matches(QKeySequence::Paste) || udalost->matches(QKeySequence::Cut)
+           || udalost->matches(QKeySequence::Undo) || udalost->matches(QKeySequence::Redo);
+}
+
+} // namespace
+
+bool THlavni::FiltrujKlavesuEditoru(QLineEdit *edit, QKeyEvent *udalost)
+{
+    if (edit->isReadOnly())
+        return false;
+    const bool hex = edit == ui->HEXEdit;
+    if (hex) {
+        int klavesa = udalost->key();
+        HEXEditKeyDown(klavesa);
+        if (klavesa == 0)
+            return true;
+    }
+    // The fields accept only the characters that their filters let through;
+    // text from elsewhere may come only through their context menus.
+    if (JePrikazUpravy(udalost))
+        return true;
+    const QChar puvodni = ZnakKlavesy(udalost);
+    if (puvodni.isNull())
+        return false;
+    QChar znak = puvodni;
+    if (hex)
+        HEXEditKeyPress(znak);
+    else
+        DECEditKeyPress(edit, znak);
+    if (znak.isNull())
+        return true;
+    if (znak == backspace)
+        return false;
+    if (QString(znak) != udalost->text()) {
+        // A changed character (a into A) is typed here; the field would type the original.
+        edit->insert(QString(znak));
+        return true;
+    }
+    return false;
+}
+
+void THlavni::DECEditKeyPress(QObject *, QChar &Key)
+{
+    const bool cislice = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
+    if (!cislice && Key != backspace)
+        Key = QChar();
+}
+
+void THlavni::DECEditChange()
+{
+    QLineEdit *edit = ui->DECEdit;
+    if (edit->text().isEmpty())
+        ZapisText(edit, QStringLiteral("0"));
+    int a = PrevedNaCislo(edit->text());
+    if (a < 0) {
+        ZapisText(edit, QStringLiteral("0"));
+        a = 0;
+    }
+    if (a > maxDEC) {
+        ZapisText(edit, QString::number(maxDEC));
+        a = maxDEC;
+    }
+    const TColor barva = TColor(a);
+    ZapisPozici(ui->RTrack, CervenaZ(barva));
+    ZapisPozici(ui->GTrack, ZelenaZ(barva));
+    ZapisPozici(ui->BTrack, ModraZ(barva));
+    SynchronZobrazeni(puvodDECEdit);
+}
+
+void THlavni::RDECEditChange(QObject *Sender)
+{
+    auto *edit = qobject_cast<QLineEdit *>(Sender);
+    if (!edit)
+        return;
+    int v = 0;
+    if (edit->text().isEmpty())
+        ZapisText(edit, QStringLiteral("0"));
+    else
+        v = PrevedNaCislo(edit->text());
+    // A negative value would be clamped by the slider alone, and the field
+    // would keep showing it whenever the channel already stood at 0.
+    if (v < 0) {
+        ZapisText(edit, QStringLiteral("0"));
+        v = 0;
+    }
+    if (v >= 256) {
+        ZapisText(edit, QStringLiteral("255"));
+        v = 255;
+    }
+    QSlider *slider = edit == ui->RDECEdit   ? ui->RTrack
+                      : edit == ui->GDECEdit ? ui->GTrack
+                                             : ui->BTrack;
+    ZapisPozici(slider, v);
+    SynchronZobrazeni(edit->objectName());
+}
+
+void THlavni::HEXEditKeyDown(int &Key)
+{
+    if (Key == Qt::Key_Backspace || Key == Qt::Key_Delete)
+        Key = 0;
+}
+
+void THlavni::HEXEditKeyPress(QChar &Key)
+{
+    if (Key >= QLatin1Char('a') && Key <= QLatin1Char('f'))
+        Key = QChar(Key.unicode() - 'a' + 'A');
+    const bool cislice = (Key >= QLatin1Char('0') && Key <= QLatin1Char('9'))
+                         || (Key >= QLatin1Char('A') && Key <= QLatin1Char('F'));
+    if (!cislice) {
+        Key = QChar();
+        return;
+    }
+    QLineEdit *edit = ui->HEXEdit;
+    const int p = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    if (p > 0 && p < delkaHEXEdit) {
+        // Overwrite behind the "#", so the field keeps its seven characters.
+        edit->setSelection(p, 1);
+        edit->insert(QString(Key));
+        Key = QChar();
+    }
+}
+
+void THlavni::HEXEditChange()
+{
+    QLineEdit *edit = ui->HEXEdit;
+    if (edit->text().isEmpty())
+        ZapisText(edit, QStringLiteral("#"));
+    ZapisText(edit, VelkaPismenaAZ(edit->text()));
+    ZapisPozici(ui->RTrack, PrevedHexPar(edit->text().mid(1, 2)));
+    // Read again: the red slider's refresh may have rewritten the field.
+    ZapisPozici(ui->GTrack, PrevedHexPar(edit->text().mid(3, 2)));
+    ZapisPozici(ui->BTrack, PrevedHexPar(edit->text().mid(5, 2)));
+    SynchronZobrazeni(puvodHEXEdit);
+}
+
+void THlavni::RSpinUpClick()
+{
+    if (ui->RTrack->value() < ui->RTrack->maximum())
+        ZapisPozici(ui->RTrack, ui->RTrack->value() + 1);
+}
+
+void THlavni::RSpinDownClick()
+{
+    if (ui->RTrack->value() > ui->RTrack->minimum())
+        ZapisPozici(ui->RTrack, ui->RTrack->value() - 1);
+}
+
+void THlavni::GSpinUpClick()
+{
+    if (ui->GTrack->value() < ui->GTrack->maximum())
+        ZapisPozici(ui->GTrack, ui->GTrack->value() + 1);
+}
+
+void THlavni::GSpinDownClick()
+{
+    if (ui->GTrack->value() > ui->GTrack->minimum())
+        ZapisPozici(ui->GTrack, ui->GTrack->value() - 1);
+}
+
+void THlavni::BSpinUpClick()
+{
+    if (ui->BTrack->value() < ui->BTrack->maximum())
+        ZapisPozici(ui->BTrack, ui->BTrack->value() + 1);
+}
+
+void THlavni::BSpinDownClick()
+{
+    if (ui->BTrack->value() > ui->BTrack->minimum())
+        ZapisPozici(ui->BTrack, ui->BTrack->value() - 1);
+}
+
+// The brightness steps all three channels or none, so that the differences
+// between them stay the same.
+void THlavni::JasSpinUpClick()
+{
+    if (ui->RTrack->value() > 254 || ui->GTrack->value() > 254 || ui->BTrack->value() > 254) {
+        Platforma::Pipni();
+        return;
+    }
+    ZapisPozici(ui->RTrack, ui->RTrack->value() + 1);
+    ZapisPozici(ui->GTrack, ui->GTrack->value() + 1);
+    ZapisPozici(ui->BTrack, ui->BTrack->value() + 1);
+}
+
+void THlavni::JasSpinDownClick()
+{
+    if (ui->RTrack->value() <= 0 || ui->GTrack->value() <= 0 || ui->BTrack->value() <= 0) {
+        Platforma::Pipni();
+        return;
+    }
+    ZapisPozici(ui->RTrack, ui->RTrack->value() - 1);
+    ZapisPozici(ui->GTrack, ui->GTrack->value() - 1);
+    ZapisPozici(ui->BTrack, ui->BTrack->value() - 1);
+}
+
+// The grey level is read from the swatch's name, not from its painted colour.
+void THlavni::Pa_RychlaVolba0Click(QObject *Sender)
+{
+    const int uroven = PrevedNaCislo(Sender->objectName().mid(puvodRychlaVolba.size()));
+    ZapisPozici(ui->RTrack, uroven);
+    ZapisPozici(ui->GTrack, uroven);
+    ZapisPozici(ui->BTrack, uroven);
+    SynchronZobrazeni(puvodRychlaVolba);
+}

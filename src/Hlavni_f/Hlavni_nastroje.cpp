@@ -2,11 +2,110 @@
 // preview, the list count and the contrast colour.
 #include "Hlavni_f/Hlavni.h"
 
+#include "Cely_f/Cely.h"
+#include "Hlavni_f/KonstantyBarev.h"
 #include "ui_Hlavni.h"
 
-void THlavni::Tl_InverzeClick() {}
-void THlavni::TL_ColorDialogClick() {}
-void THlavni::BarvaClick() {}
-void THlavni::BarvaCeskyClick() {}
-void THlavni::Akce_KontrastExecute() {}
-TColor THlavni::GetContrastColor(TColor barva) const { return barva; }
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString puvodInverze = QStringLiteral("Tl_Inverze");
+const QString puvodColorDialog = QStringLiteral("ColorDialog");
+const QString puvodKontrast = QStringLiteral("Tl_Kontrast");
+
+// Qt's colour dialog keeps its custom colours in "QtProject.conf" in the
+// user's config folder: it reads them when the first dialog is made and
+// writes them back when a dialog in which one was added is destroyed. Pigmo
+// keeps no settings but its own file, so while the dialog lives that file is
+// looked for beneath the program file itself, where it can neither be found
+// nor created (a regular file cannot hold a folder). Custom colours then
+// start empty and last only until the program ends.
+class TBezNastaveniQt {
+public:
+    TBezNastaveniQt()
+    {
+        const QString program = QCoreApplication::applicationFilePath();
+        if (program.isEmpty() || !QFileInfo(program).isFile())
+            return;
+        m_puvodni = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                        QStringLiteral("QtProject"))
+                                  .fileName())
+                        .path();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           program + QStringLiteral("/nastaveni"));
+    }
+    ~TBezNastaveniQt()
+    {
+        if (!m_puvodni.isEmpty())
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_puvodni);
+    }
+    TBezNastaveniQt(const TBezNastaveniQt &) = delete;
+    TBezNastaveniQt &operator=(const TBezNastaveniQt &) = delete;
+
+private:
+    QString m_puvodni;
+};
+
+} // namespace
+
+void THlavni::Tl_InverzeClick()
+{
+    ZapisPozici(ui->RTrack, 255 - ui->RTrack->value());
+    ZapisPozici(ui->GTrack, 255 - ui->GTrack->value());
+    ZapisPozici(ui->BTrack, 255 - ui->BTrack->value());
+    SynchronZobrazeni(puvodInverze);
+}
+
+void THlavni::TL_ColorDialogClick()
+{
+    TColor barva = 0;
+    {
+        // Declared first, so that it outlives the dialog, whose destruction writes.
+        const TBezNastaveniQt bezNastaveni;
+        QColorDialog ColorDialog1(this);
+        ColorDialog1.setObjectName(QStringLiteral("ColorDialog1"));
+        ColorDialog1.setOption(QColorDialog::DontUseNativeDialog);
+        ColorDialog1.setCurrentColor(NaQColor(BarvaSwatche()));
+        if (ColorDialog1.exec() != QDialog::Accepted)
+            return;
+        barva = ZQColor(ColorDialog1.selectedColor());
+    }
+    ZapisPozici(ui->RTrack, CervenaZ(barva));
+    ZapisPozici(ui->GTrack, ZelenaZ(barva));
+    ZapisPozici(ui->BTrack, ModraZ(barva));
+    SynchronZobrazeni(puvodColorDialog);
+}
+
+void THlavni::BarvaClick()
+{
+    TCely cely(this);
+    cely.NastavBarvu(BarvaSwatche());
+    cely.exec();
+}
+
+void THlavni::BarvaCeskyClick()
+{
+    ui->BarvaCesky->setText(QString::number(ui->ColorBox->count()));
+    ui->BarvaCesky->adjustSize();
+}
+
+// Each channel is decided alone, so the result is a corner of the RGB cube.
+TColor THlavni::GetContrastColor(TColor barva) const
+{
+    const TColor rgb = SystemovaBarvaNaRGB(barva);
+    auto kanal = [](int c) { return c < 128 ? 255 : 0; };
+    return RGBBarva(kanal(CervenaZ(rgb)), kanal(ZelenaZ(rgb)), kanal(ModraZ(rgb)));
+}
+
+void THlavni::Akce_KontrastExecute()
+{
+    const TColor barva = GetContrastColor(BarvaSwatche());
+    ZapisPozici(ui->RTrack, CervenaZ(barva));
+    ZapisPozici(ui->GTrack, ZelenaZ(barva));
+    ZapisPozici(ui->BTrack, ModraZ(barva));
+    SynchronZobrazeni(puvodKontrast);
+}
