@@ -48,6 +48,9 @@ bool uloz(QWidget *okno, const QString &soubor)
     pouzijPismo(okno);
     okno->show();
     QApplication::processEvents();
+    // No blinking text cursor or focus frame in the picture.
+    if (QWidget *fokus = QApplication::focusWidget())
+        fokus->clearFocus();
     if (!okno->grab().save(soubor)) {
         std::fprintf(stderr, "pigmo-screenshots: cannot write %s\n", qPrintable(soubor));
         return false;
