@@ -18,7 +18,10 @@ QStringView oriz(QStringView s)
     return s.sliced(zacatek, konec - zacatek);
 }
 
-QString slozeny(QStringView nazev) { return nazev.toString().toCaseFolded(); }
+QString slozeny(QStringView nazev)
+{
+    return nazev.toString().toCaseFolded();
+}
 
 // Value part of a "klic=hodnota" line.
 QString hodnotaRadku(QStringView radek)

@@ -35,14 +35,14 @@ public:
 private:
     struct Radek {
         qsizetype zacatek = 0;
-        qsizetype delka = 0;     // without the line ending
+        qsizetype delka = 0;      // without the line ending
         qsizetype delkaKonce = 0; // 0 (last line), 1 or 2
         bool nahrazen = false;
         QString nahrada;
     };
     struct Sekce {
         QString nazev;
-        int posledniRadek = -1; // last non-blank line, or -1 for a section we add
+        int posledniRadek = -1;           // last non-blank line, or -1 for a section we add
         QHash<QString, int> klice;        // folded name -> line
         QStringList pridane;              // "klic=hodnota" lines we add at its end
         QHash<QString, int> pridaneKlice; // folded name -> index in `pridane`

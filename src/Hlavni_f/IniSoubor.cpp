@@ -161,7 +161,8 @@ QString duvodChyby(const QFileDevice &soubor, const QString &cesta)
         // Qt reports a missing permission as one of these; say which one.
         if (info.exists() && !info.isWritable())
             duvod = QStringLiteral("soubor je chráněn proti zápisu");
-        else if (QFileInfo(info.absolutePath()).isDir() && !QFileInfo(info.absolutePath()).isWritable())
+        else if (QFileInfo(info.absolutePath()).isDir() &&
+                 !QFileInfo(info.absolutePath()).isWritable())
             duvod = QStringLiteral("do složky nelze zapisovat");
         else if (soubor.error() == QFileDevice::OpenError)
             duvod = QStringLiteral("soubor nelze vytvořit ani otevřít pro zápis");
@@ -195,8 +196,7 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
     auto selhani = [&](const QString &duvod) {
         if (chyba)
             *chyba = QStringLiteral("Nastavení se nepodařilo uložit do souboru „%1“: %2.")
-                         .arg(QDir::toNativeSeparators(QFileInfo(cesta).absoluteFilePath()),
-                              duvod);
+                         .arg(QDir::toNativeSeparators(QFileInfo(cesta).absoluteFilePath()), duvod);
         return false;
     };
 

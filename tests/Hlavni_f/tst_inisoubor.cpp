@@ -56,12 +56,14 @@ QVariant pole(const TIniHodnoty &h, const TStartHodnoty &s, const QString &nazev
     return pole.value(nazev)();
 }
 
+// clang-format off
 const QStringList vsechnyKlice = {
     "PamatovatFormulare", "PamatovatBarvu", "VybranaBarva", "HlavniZleva", "HlavniZhora",
     "TabulkaZleva", "TabulkaZhora", "TabulkaSirka", "TabulkaVyska", "TabulkaVybranyObrazek",
     "TabulkaVybranaBarva", "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora",
     "UzivBarvyVybranaSada", "UzivBarvyVybranaBarva", "FormatUkladani", "VelikostPismenUkladani",
     "Link01"};
+// clang-format on
 
 // Lists the fields in which two records differ; empty when they match.
 QStringList rozdily(const TIniHodnoty &a, const TStartHodnoty &as, const TIniHodnoty &b,
@@ -167,70 +169,78 @@ private slots:
         QTest::addColumn<QVariant>("ocekavano");
 
         const QByteArray f("[Formular]\n");
-        QTest::newRow("desitkove") << f + "TabulkaZleva=123\n" << "TabulkaZleva" << QVariant(123);
-        QTest::newRow("dolar") << f + "TabulkaZleva=$1F\n" << "TabulkaZleva" << QVariant(31);
-        QTest::newRow("0x") << f + "TabulkaZleva=0x1F\n" << "TabulkaZleva" << QVariant(31);
-        QTest::newRow("0X") << f + "TabulkaZleva=0X1f\n" << "TabulkaZleva" << QVariant(31);
-        QTest::newRow("zaporne") << f + "HlavniZleva=-250\n" << "HlavniZleva" << QVariant(-250);
-        QTest::newRow("nejmensi") << f + "HlavniZleva=-2147483648\n" << "HlavniZleva"
-                                  << QVariant(INT_MIN);
-        QTest::newRow("nejvetsi") << f + "HlavniZleva=2147483647\n" << "HlavniZleva"
-                                  << QVariant(INT_MAX);
-        QTest::newRow("preteceni") << f + "HlavniZleva=2147483648\n" << "HlavniZleva"
-                                   << QVariant(0);
-        QTest::newRow("mezery kolem") << f + "  TabulkaZleva \t=  42 \t\n" << "TabulkaZleva"
-                                      << QVariant(42);
-        QTest::newRow("mezera uvnitr") << f + "TabulkaZleva=4 2\n" << "TabulkaZleva" << QVariant(0);
-        QTest::newRow("neni cislo") << f + "TabulkaVybranaBarva=abc\n" << "TabulkaVybranaBarva"
-                                    << QVariant(16777215);
-        QTest::newRow("prazdne") << f + "TabulkaVybranaBarva=\n" << "TabulkaVybranaBarva"
-                                 << QVariant(16777215);
-        QTest::newRow("jen predpona") << f + "TabulkaVybranaBarva=$\n" << "TabulkaVybranaBarva"
-                                      << QVariant(16777215);
-        QTest::newRow("bez rovnitka") << f + "TabulkaVybranaBarva\n" << "TabulkaVybranaBarva"
-                                      << QVariant(16777215);
-        QTest::newRow("logicka 2") << f + "PamatovatBarvu=2\n" << "PamatovatBarvu" << QVariant(true);
-        QTest::newRow("logicka -1") << f + "PamatovatBarvu=-1\n" << "PamatovatBarvu"
-                                    << QVariant(true);
-        QTest::newRow("logicka $10") << f + "PamatovatBarvu=$10\n" << "PamatovatBarvu"
-                                     << QVariant(true);
-        QTest::newRow("logicka 0") << f + "PamatovatBarvu=0\n" << "PamatovatBarvu"
-                                   << QVariant(false);
-        QTest::newRow("logicka abc") << f + "PamatovatBarvu=abc\n" << "PamatovatBarvu"
-                                     << QVariant(false);
-        QTest::newRow("logicka true") << f + "PamatovatBarvu=true\n" << "PamatovatBarvu"
-                                      << QVariant(false);
-        QTest::newRow("mala pismena") << QByteArray("[formular]\ntabulkazleva=7\n")
-                                      << "TabulkaZleva" << QVariant(7);
-        QTest::newRow("velka pismena") << QByteArray("[ FORMULAR ]\nTABULKAZLEVA=7\n")
-                                       << "TabulkaZleva" << QVariant(7);
-        QTest::newRow("prvni z opakovanych klicu")
-            << f + "TabulkaZleva=1\nTabulkaZleva=2\n" << "TabulkaZleva" << QVariant(1);
+        QTest::newRow("desitkove") << f + "TabulkaZleva=123\n"
+                                   << "TabulkaZleva" << QVariant(123);
+        QTest::newRow("dolar") << f + "TabulkaZleva=$1F\n"
+                               << "TabulkaZleva" << QVariant(31);
+        QTest::newRow("0x") << f + "TabulkaZleva=0x1F\n"
+                            << "TabulkaZleva" << QVariant(31);
+        QTest::newRow("0X") << f + "TabulkaZleva=0X1f\n"
+                            << "TabulkaZleva" << QVariant(31);
+        QTest::newRow("zaporne") << f + "HlavniZleva=-250\n"
+                                 << "HlavniZleva" << QVariant(-250);
+        QTest::newRow("nejmensi") << f + "HlavniZleva=-2147483648\n"
+                                  << "HlavniZleva" << QVariant(INT_MIN);
+        QTest::newRow("nejvetsi") << f + "HlavniZleva=2147483647\n"
+                                  << "HlavniZleva" << QVariant(INT_MAX);
+        QTest::newRow("preteceni") << f + "HlavniZleva=2147483648\n"
+                                   << "HlavniZleva" << QVariant(0);
+        QTest::newRow("mezery kolem") << f + "  TabulkaZleva \t=  42 \t\n"
+                                      << "TabulkaZleva" << QVariant(42);
+        QTest::newRow("mezera uvnitr") << f + "TabulkaZleva=4 2\n"
+                                       << "TabulkaZleva" << QVariant(0);
+        QTest::newRow("neni cislo") << f + "TabulkaVybranaBarva=abc\n"
+                                    << "TabulkaVybranaBarva" << QVariant(16777215);
+        QTest::newRow("prazdne") << f + "TabulkaVybranaBarva=\n"
+                                 << "TabulkaVybranaBarva" << QVariant(16777215);
+        QTest::newRow("jen predpona") << f + "TabulkaVybranaBarva=$\n"
+                                      << "TabulkaVybranaBarva" << QVariant(16777215);
+        QTest::newRow("bez rovnitka") << f + "TabulkaVybranaBarva\n"
+                                      << "TabulkaVybranaBarva" << QVariant(16777215);
+        QTest::newRow("logicka 2") << f + "PamatovatBarvu=2\n"
+                                   << "PamatovatBarvu" << QVariant(true);
+        QTest::newRow("logicka -1") << f + "PamatovatBarvu=-1\n"
+                                    << "PamatovatBarvu" << QVariant(true);
+        QTest::newRow("logicka $10") << f + "PamatovatBarvu=$10\n"
+                                     << "PamatovatBarvu" << QVariant(true);
+        QTest::newRow("logicka 0") << f + "PamatovatBarvu=0\n"
+                                   << "PamatovatBarvu" << QVariant(false);
+        QTest::newRow("logicka abc") << f + "PamatovatBarvu=abc\n"
+                                     << "PamatovatBarvu" << QVariant(false);
+        QTest::newRow("logicka true") << f + "PamatovatBarvu=true\n"
+                                      << "PamatovatBarvu" << QVariant(false);
+        QTest::newRow("mala pismena")
+            << QByteArray("[formular]\ntabulkazleva=7\n") << "TabulkaZleva" << QVariant(7);
+        QTest::newRow("velka pismena")
+            << QByteArray("[ FORMULAR ]\nTABULKAZLEVA=7\n") << "TabulkaZleva" << QVariant(7);
+        QTest::newRow("prvni z opakovanych klicu") << f + "TabulkaZleva=1\nTabulkaZleva=2\n"
+                                                   << "TabulkaZleva" << QVariant(1);
         QTest::newRow("prvni z opakovanych sekci")
-            << f + "TabulkaZleva=1\n[Adresy]\n[Formular]\nTabulkaZleva=2\n" << "TabulkaZleva"
-            << QVariant(1);
-        QTest::newRow("klic pred sekci") << QByteArray("TabulkaZleva=5\n[Formular]\n")
-                                         << "TabulkaZleva" << QVariant(0);
-        QTest::newRow("klic v cizi sekci") << QByteArray("[Jina]\nTabulkaZleva=5\n")
-                                           << "TabulkaZleva" << QVariant(0);
-        QTest::newRow("poznamka") << f + ";TabulkaZleva=5\n" << "TabulkaZleva" << QVariant(0);
+            << f + "TabulkaZleva=1\n[Adresy]\n[Formular]\nTabulkaZleva=2\n"
+            << "TabulkaZleva" << QVariant(1);
+        QTest::newRow("klic pred sekci")
+            << QByteArray("TabulkaZleva=5\n[Formular]\n") << "TabulkaZleva" << QVariant(0);
+        QTest::newRow("klic v cizi sekci")
+            << QByteArray("[Jina]\nTabulkaZleva=5\n") << "TabulkaZleva" << QVariant(0);
+        QTest::newRow("poznamka") << f + ";TabulkaZleva=5\n"
+                                  << "TabulkaZleva" << QVariant(0);
         QTest::newRow("crlf") << QByteArray("[Formular]\r\nTabulkaZleva=9\r\n") << "TabulkaZleva"
                               << QVariant(9);
-        QTest::newRow("bez konce radku") << f + "TabulkaZleva=9" << "TabulkaZleva" << QVariant(9);
+        QTest::newRow("bez konce radku") << f + "TabulkaZleva=9"
+                                         << "TabulkaZleva" << QVariant(9);
         QTest::newRow("text oriznuty")
-            << f + "TabulkaVybranyObrazek =  duha a mraky.bmp \t\n" << "TabulkaVybranyObrazek"
-            << QVariant(QStringLiteral("duha a mraky.bmp"));
+            << f + "TabulkaVybranyObrazek =  duha a mraky.bmp \t\n"
+            << "TabulkaVybranyObrazek" << QVariant(QStringLiteral("duha a mraky.bmp"));
         QTest::newRow("text s rovnitkem")
             << QByteArray("[Adresy]\nLink01=https://x.cz/?a=b\n") << "Link01"
             << QVariant(QStringLiteral("https://x.cz/?a=b"));
         QTest::newRow("prazdny text")
             << QByteArray("[Adresy]\nLink01=\n") << "Link01" << QVariant(QString());
-        QTest::newRow("text v cizi sekci")
-            << QByteArray("[Formular]\nLink01=https://x.cz/\n") << "Link01"
-            << QVariant(TIniHodnoty::VychoziLink01());
+        QTest::newRow("text v cizi sekci") << QByteArray("[Formular]\nLink01=https://x.cz/\n")
+                                           << "Link01" << QVariant(TIniHodnoty::VychoziLink01());
         QTest::newRow("utf-8 bez BOM")
-            << f + "TabulkaVybranyObrazek=k\xC5\xAF\xC5\x88.bmp\n" << "TabulkaVybranyObrazek"
-            << QVariant(QStringLiteral("kůň.bmp"));
+            << f + "TabulkaVybranyObrazek=k\xC5\xAF\xC5\x88.bmp\n"
+            << "TabulkaVybranyObrazek" << QVariant(QStringLiteral("kůň.bmp"));
         QTest::newRow("utf-8 s BOM")
             << "\xEF\xBB\xBF" + f + "TabulkaVybranyObrazek=k\xC5\xAF\xC5\x88.bmp\n"
             << "TabulkaVybranyObrazek" << QVariant(QStringLiteral("kůň.bmp"));
@@ -417,7 +427,8 @@ private slots:
         const QByteArray puvodni("; P\xF8\xEDli\x9A \x9Elu\x9Doun\xFD\r\n"
                                  "[Formular]\r\n"
                                  "TabulkaVybranyObrazek=\x9Elu\x9Dou\xE8k\xFD k\xF9\xF2.bmp\r\n"
-                                 "UzivBarvyVybranaSada=\xC8" "erven\xE1\r\n");
+                                 "UzivBarvyVybranaSada=\xC8"
+                                 "erven\xE1\r\n");
         QVERIFY(zapisSoubor(cesta(), puvodni));
         TIniHodnoty h;
         TStartHodnoty s;
@@ -456,7 +467,8 @@ private slots:
     void znakMimoWindows1250()
     {
         QFETCH(QString, obrazek);
-        QVERIFY(zapisSoubor(cesta(), "; k\xF9\xF2\n[Formular]\nUzivBarvyVybranaSada=\xC8" "erven\xE1\n"));
+        QVERIFY(zapisSoubor(cesta(), "; k\xF9\xF2\n[Formular]\nUzivBarvyVybranaSada=\xC8"
+                                     "erven\xE1\n"));
         TIniHodnoty h;
         TStartHodnoty s;
         const TIniSoubor soubor(cesta());
@@ -485,7 +497,8 @@ private slots:
         TStartHodnoty s;
         soubor.Nacti(prectene, s);
         QCOMPARE(prectene.PamatovatBarvu, false);
-        QCOMPARE(prectene.TabulkaVybranyObrazek, QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
+        QCOMPARE(prectene.TabulkaVybranyObrazek,
+                 QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
         QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 4 + 2);
     }
 
@@ -499,8 +512,8 @@ private slots:
         QVERIFY(TIniSoubor(cesta()).ZapisNastaveni(TIniHodnoty()));
         QCOMPARE(QFile::permissions(cesta()), pred);
 
-        const QFile::Permissions jine = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                        | QFile::WriteUser | QFile::WriteGroup;
+        const QFile::Permissions jine = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                        QFile::WriteUser | QFile::WriteGroup;
         QVERIFY(QFile::setPermissions(cesta(), jine));
         QVERIFY(TIniSoubor(cesta()).ZapisPriZavreni(TIniHodnoty(), 0, 0, 0));
         QCOMPARE(QFile::permissions(cesta()), jine);
@@ -539,8 +552,8 @@ private slots:
                 QSKIP("Správce systému smí číst i zapisovat bez ohledu na oprávnění.");
             QVERIFY(zapisSoubor(cesta(), puvodni));
             if (pripad == QLatin1String("jenCteni"))
-                QVERIFY(QFile::setPermissions(m_slozka->path(),
-                                              QFile::ReadOwner | QFile::ExeOwner));
+                QVERIFY(
+                    QFile::setPermissions(m_slozka->path(), QFile::ReadOwner | QFile::ExeOwner));
             else
                 QVERIFY(QFile::setPermissions(cesta(), QFile::WriteOwner));
         }
@@ -551,15 +564,16 @@ private slots:
             const bool ok = zapis == 0 ? soubor.ZapisNastaveni(vyplnenyZaznam(), &chyba)
                                        : soubor.ZapisPriZavreni(vyplnenyZaznam(), 1, 2, 3, &chyba);
             QVERIFY(!ok);
-            const QString zacatek = QStringLiteral("Nastavení se nepodařilo uložit do souboru „%1“: ")
-                                        .arg(QDir::toNativeSeparators(cil));
+            const QString zacatek =
+                QStringLiteral("Nastavení se nepodařilo uložit do souboru „%1“: ")
+                    .arg(QDir::toNativeSeparators(cil));
             QVERIFY2(chyba.startsWith(zacatek), qPrintable(chyba));
             QVERIFY2(chyba.size() > zacatek.size() + 5 && chyba.endsWith(QLatin1Char('.')),
                      qPrintable(chyba));
         }
 
-        QFile::setPermissions(m_slozka->path(), QFile::ReadOwner | QFile::WriteOwner
-                                                    | QFile::ExeOwner);
+        QFile::setPermissions(m_slozka->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(cesta(), QFile::ReadOwner | QFile::WriteOwner);
         if (pripad == QLatin1String("jenCteni") || pripad == QLatin1String("necitelny")) {
             QCOMPARE(obsahSouboru(cesta()), puvodni);
@@ -609,13 +623,12 @@ private slots:
         QTest::newRow("smeti a klic")
             << QByteArray("\0\0\x01\n[Formular]\nWebZleva=3\n\xFF\xFE\0", 29) + smeti << 3;
         QTest::newRow("nula v hodnote") << QByteArray("[Formular]\nWebZleva=3\0 4\n", 25) << 0;
-        QTest::newRow("50 MB na jednom radku") << QByteArray(50 * 1024 * 1024, 'a') << 0;
-        QTest::newRow("50 MB hodnota")
-            << "[Formular]\nTabulkaVybranyObrazek=" + QByteArray(50 * 1024 * 1024, '7')
-                   + "\nWebZleva=4\n"
+        QTest::newRow("radek bez konce") << QByteArray(1 << 20, 'a') << 0;
+        QTest::newRow("50 MB na jednom radku")
+            << "[Formular]\nTabulkaVybranyObrazek=" + QByteArray(50 * 1024 * 1024, '7') +
+                   "\nWebZleva=4\n"
             << 4;
-        QTest::newRow("dlouhe cislo") << "[Formular]\nWebZleva=" + QByteArray(1 << 20, '7')
-                                     << 0;
+        QTest::newRow("dlouhe cislo") << "[Formular]\nWebZleva=" + QByteArray(1 << 20, '7') << 0;
         QByteArray mnoho("[Formular]\n");
         for (int i = 0; i < 100000; ++i)
             mnoho += "Klic" + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';

@@ -23,9 +23,11 @@ private slots:
 
     void ceskaPismena()
     {
-        const QString text = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ĚŠČŘŽÝÁÍÉÚŮŤĎŇ");
+        const QString text =
+            QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ĚŠČŘŽÝÁÍÉÚŮŤĎŇ");
         const QByteArray bajty("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1"
-                               "belsk\xE9 \xF3" "dy \xCC\x8A\xC8\xD8\x8E\xDD\xC1\xCD\xC9\xDA\xD9\x8D"
+                               "belsk\xE9 \xF3"
+                               "dy \xCC\x8A\xC8\xD8\x8E\xDD\xC1\xCD\xC9\xDA\xD9\x8D"
                                "\xCF\xD2");
         QCOMPARE(ZakodujCp1250(text), bajty);
         QCOMPARE(DekodujCp1250(bajty), text);
@@ -44,13 +46,13 @@ private slots:
         QTest::addColumn<QByteArray>("bajty");
         QTest::addColumn<QString>("text");
         QTest::newRow("ascii") << QByteArray("a=1\n") << QStringLiteral("a=1\n");
-        QTest::newRow("utf-8 s BOM") << QByteArray("\xEF\xBB\xBFk\xC5\xAF\xC5\x88")
-                                     << QStringLiteral("kůň");
+        QTest::newRow("utf-8 s BOM")
+            << QByteArray("\xEF\xBB\xBFk\xC5\xAF\xC5\x88") << QStringLiteral("kůň");
         QTest::newRow("utf-8 bez BOM") << QByteArray("k\xC5\xAF\xC5\x88") << QStringLiteral("kůň");
         QTest::newRow("cp1250") << QByteArray("k\xF9\xF2") << QStringLiteral("kůň");
-        QTest::newRow("useknuta utf-8 je cp1250")
-            << QByteArray("k\xC5") << QStringLiteral("kĹ");
-        QTest::newRow("nula") << QByteArray("a\0b", 3) << QString(QChar(u'a')) + QChar(0) + QChar(u'b');
+        QTest::newRow("useknuta utf-8 je cp1250") << QByteArray("k\xC5") << QStringLiteral("kĹ");
+        QTest::newRow("nula") << QByteArray("a\0b", 3)
+                              << QString(QChar(u'a')) + QChar(0) + QChar(u'b');
         QTest::newRow("prazdny") << QByteArray() << QString();
     }
 
