@@ -61,9 +61,12 @@ TWeb::TWeb(TIniHodnoty &hodnoty, QWidget *parent)
     ui->Grid->setItemDelegate(new TWebVzorek(this, ui->Grid));
 
     // OK becomes the default button only with the first choice, so Enter
-    // does nothing before it.
-    for (QPushButton *b : {ui->Tl_Ok, ui->Tl_Storno})
-        b->setAutoDefault(false);
+    // does nothing before it. Registering it once as the dialog's main
+    // default keeps Qt from making Storno the default when the window
+    // shows; Storno still takes Enter while it has the focus.
+    ui->Tl_Ok->setAutoDefault(false);
+    ui->Tl_Ok->setDefault(true);
+    ui->Tl_Ok->setDefault(false);
     nastavBarvuPozadi(ui->Panel1, palette().color(QPalette::Window));
 
     connect(ui->Grid, &QTableWidget::cellClicked, this, [this] { GridClick(); });

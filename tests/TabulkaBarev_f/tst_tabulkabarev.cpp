@@ -330,6 +330,29 @@ private slots:
         }
     }
 
+    // The chosen name goes through the settings file and is found again by
+    // the next run of the program.
+    void nazevPrezijeRestart()
+    {
+        const QString jmeno = QStringLiteral("日本 žluťoučký.bmp");
+        uloz(QStringLiteral("alfa.bmp"), vzor(4, 4, 24, false));
+        uloz(jmeno, vzor(6, 5, 24, false));
+        {
+            THlavni hlavni;
+            hlavni.IniHodnoty.PamatovatFormulare = true;
+            hlavni.IniHodnoty.TabulkaVybranyObrazek = jmeno;
+            TestPomucky::PriModalnimOkne([](QWidget *w) { w->close(); });
+            QTest::mouseClick(prvek<QPushButton>(&hlavni, "Tl_TabulkaBarev"), Qt::LeftButton);
+            QCOMPARE(hlavni.IniHodnoty.TabulkaVybranyObrazek, jmeno);
+            hlavni.close();
+        }
+        THlavni dalsi;
+        QCOMPARE(dalsi.IniHodnoty.TabulkaVybranyObrazek, jmeno);
+        TTabulkaBarev okno(dalsi.IniHodnoty, dalsi.AdresarProgramu);
+        QCOMPARE(seznam(&okno)->currentText(), jmeno);
+        QCOMPARE(obraz(&okno)->size(), QSize(6, 5));
+    }
+
     // Typed text completes to a listed name (letter case ignored) and loads it.
     void psaniDoplniNazev()
     {

@@ -366,6 +366,19 @@ private slots:
         QCOMPARE(web.Barva(), TColor(255));
     }
 
+    // Enter on the focused Storno button presses Storno, not the default OK.
+    void enterNaStornu()
+    {
+        TIniHodnoty h;
+        TWeb web(h);
+        const int vysledek = spust(web, [&](QDialog *d) {
+            klikni(mrizka(d), 30, 2);
+            tlacitko(d, "Tl_Storno")->setFocus();
+            QTest::keyClick(tlacitko(d, "Tl_Storno"), Qt::Key_Return);
+        });
+        QCOMPARE(vysledek, 2);
+    }
+
     void dvojklikNaHlavicku()
     {
         TIniHodnoty h;
