@@ -135,14 +135,13 @@ TStavCteni nactiText(const QString &cesta, QString *text, QString *duvod)
                      .arg(soubor.errorString());
         return TStavCteni::Necitelny;
     }
-    // Read at most one byte past the limit: the file may have grown since the
-    // size was checked, or be a device that reports no size.
-    const QByteArray obsah = soubor.read(NejvetsiSoubor + 1);
+    const QByteArray obsah = soubor.readAll();
     if (soubor.error() != QFileDevice::NoError) {
         *duvod = QStringLiteral("stávající soubor nelze přečíst, a proto se nepřepisuje (%1)")
                      .arg(soubor.errorString());
         return TStavCteni::Necitelny;
     }
+    // The file may have grown since its size was checked.
     if (obsah.size() > NejvetsiSoubor) {
         *duvod = QStringLiteral("stávající soubor je větší než 256 MiB, a proto se nepřepisuje");
         return TStavCteni::PrilisVelky;
