@@ -161,7 +161,7 @@ private slots:
         uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
         THlavni hlavni;
         hlavni.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QVERIFY(QTest::qWaitForWindowActive(&hlavni));
         QStringList puvody;
         hlavni.SledovaniSynchronizace = [&puvody](const QString &p) { puvody << p; };
         TestPomucky::PriModalnimOkne([](QWidget *w) {
@@ -193,7 +193,7 @@ private slots:
         uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
         THlavni hlavni;
         hlavni.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QVERIFY(QTest::qWaitForWindowActive(&hlavni));
         hlavni.IniHodnoty.TabulkaVybranaBarva = ulozena;
         bool okVypnuto = false;
         bool aktivni = false;
@@ -217,7 +217,7 @@ private slots:
         uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
         THlavni hlavni;
         hlavni.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QVERIFY(QTest::qWaitForWindowActive(&hlavni));
         QStringList puvody;
         hlavni.SledovaniSynchronizace = [&puvody](const QString &p) { puvody << p; };
         hlavni.IniHodnoty.TabulkaSirka = 0;

@@ -419,7 +419,7 @@ private slots:
     {
         THlavni hlavni;
         hlavni.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QVERIFY(QTest::qWaitForWindowActive(&hlavni));
         QStringList puvody;
         hlavni.SledovaniSynchronizace = [&puvody](const QString &p) { puvody << p; };
         bool okNeniVychozi = false;
@@ -457,7 +457,7 @@ private slots:
         QFETCH(int, zpusob);
         THlavni hlavni;
         hlavni.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&hlavni));
+        QVERIFY(QTest::qWaitForWindowActive(&hlavni));
         hlavni.IniHodnoty.WebZleva = -1;
         hlavni.IniHodnoty.WebZhora = -1;
         QStringList puvody;
