@@ -141,6 +141,9 @@ void THlavni::PripojUdalosti()
     for (QLineEdit *e : {ui->DECEdit, ui->HEXEdit, ui->RDECEdit, ui->GDECEdit, ui->BDECEdit,
                          ui->RHEXEdit, ui->GHEXEdit, ui->BHEXEdit})
         e->installEventFilter(this);
+    // Composed input would reach the editable fields past their key filters.
+    for (QLineEdit *e : {ui->DECEdit, ui->HEXEdit, ui->RDECEdit, ui->GDECEdit, ui->BDECEdit})
+        e->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     auto spin = [this](TSpinTlacitko *s, void (THlavni::*nahoru)(), void (THlavni::*dolu)()) {
         connect(s, &TSpinTlacitko::UpClick, this, [this, nahoru] { Obsluz([&] { (this->*nahoru)(); }); });
@@ -214,7 +217,10 @@ void THlavni::ZapisPozici(QSlider *slider, int pozice)
 
 void THlavni::ZapisText(QLineEdit *edit, const QString &text)
 {
-    edit->setText(text);
+    // QLineEdit::setText moves the caret to the end even for the same text,
+    // which would break typing in the middle of a field that a refresh rewrites.
+    if (edit->text() != text)
+        edit->setText(text);
     UkonciPriChybe();
 }
 

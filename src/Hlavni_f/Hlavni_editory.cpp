@@ -192,10 +192,13 @@ void THlavni::HEXEditChange()
     if (edit->text().isEmpty())
         ZapisText(edit, QStringLiteral("#"));
     ZapisText(edit, VelkaPismenaAZ(edit->text()));
-    ZapisPozici(ui->RTrack, PrevedHexPar(edit->text().mid(1, 2)));
-    // Read again: the red slider's refresh may have rewritten the field.
-    ZapisPozici(ui->GTrack, PrevedHexPar(edit->text().mid(3, 2)));
-    ZapisPozici(ui->BTrack, PrevedHexPar(edit->text().mid(5, 2)));
+    // All three pairs come from the text as it stands now. The red slider's
+    // refresh rewrites the field with the old green and blue, so reading
+    // them afterwards would turn a pasted #FF8000 into #FF and the old rest.
+    const QString text = edit->text();
+    ZapisPozici(ui->RTrack, PrevedHexPar(text.mid(1, 2)));
+    ZapisPozici(ui->GTrack, PrevedHexPar(text.mid(3, 2)));
+    ZapisPozici(ui->BTrack, PrevedHexPar(text.mid(5, 2)));
     SynchronZobrazeni(puvodHEXEdit);
 }
 

@@ -346,10 +346,11 @@ void TestEditory::spatnyVstupZeSchranky_data()
     QTest::newRow("hex: full-width digits") << "HEXEdit" << "#１２３４５６" << 1 << puvodni;
     QTest::newRow("hex: 10 MB") << "HEXEdit" << deseHex << 0 << TRGB{10, 20, 0xEF};
     QTest::newRow("hex: control characters") << "HEXEdit" << "#\x01\x02\x03" << 1 << puvodni;
-    // A new red moves the red slider first, and its refresh rewrites the field
-    // with the old green and blue, which are then read from the rewritten text.
-    QTest::newRow("hex: new red keeps green and blue") << "HEXEdit" << "#ff8000" << 0 << TRGB{255, 20, 30};
-    QTest::newRow("hex: bad green after new red") << "HEXEdit" << "#12zz00" << 0 << TRGB{0x12, 20, 30};
+    // A new red moves the red slider first, and its refresh rewrites the
+    // field; green and blue must still come from the pasted text.
+    QTest::newRow("hex: whole new colour") << "HEXEdit" << "#ff8000" << 0 << TRGB{255, 128, 0};
+    QTest::newRow("hex: bad green after new red") << "HEXEdit" << "#12zz00" << 1 << TRGB{0x12, 20, 30};
+    QTest::newRow("hex: bad blue after new red and green") << "HEXEdit" << "#1234zz" << 1 << TRGB{0x12, 0x34, 30};
     QTest::newRow("hex: bad green, same red") << "HEXEdit" << "#0Azz00" << 1 << puvodni;
 }
 
