@@ -4,9 +4,12 @@
 #include "ui_Web.h"
 #include "util/Platforma.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace {
 constexpr int sloupecCislo = 0;
@@ -33,7 +36,20 @@ public:
     void paint(QPainter *malir, const QStyleOptionViewItem &volby,
                const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(malir, volby, index);
+        // The designed column widths leave little room for "16448255" or
+        // "255, 250, 250": the text gets a narrow margin and is never elided.
+        QStyleOptionViewItem o(volby);
+        initStyleOption(&o, index);
+        const QString text = std::exchange(o.text, QString());
+        const QWidget *mrizka = o.widget;
+        QStyle *styl = mrizka ? mrizka->style() : QApplication::style();
+        styl->drawControl(QStyle::CE_ItemViewItem, &o, malir, mrizka);
+        malir->save();
+        malir->setFont(o.font);
+        malir->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                       : QPalette::Text));
+        malir->drawText(o.rect.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        malir->restore();
         m_web->GridDrawCell(malir, index.column(), index.row(), volby.rect);
     }
 
@@ -56,6 +72,8 @@ TWeb::TWeb(TIniHodnoty &hodnoty, QWidget *parent)
     ui->Grid->setColumnHidden(sloupecCislo, true);
     ui->Grid->verticalHeader()->setFixedWidth(sirkySloupcu[sloupecCislo]);
     ui->Grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->Grid->verticalHeader()->setDefaultSectionSize(24);
+    ui->Grid->setWordWrap(false);
     for (int s = sloupecNazev; s <= sloupecVzorek; ++s)
         ui->Grid->setColumnWidth(s, sirkySloupcu[s]);
     ui->Grid->setItemDelegate(new TWebVzorek(this, ui->Grid));
