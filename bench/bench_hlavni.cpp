@@ -6,46 +6,22 @@
 // the figure to quote: the machine's speed cancels out of it.
 #include "Hlavni_f/Hlavni.h"
 #include "util/Platforma.h"
+#include "BenchPomucky.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <vector>
 
 namespace {
-
-class PocitadloMalovani : public QObject {
-public:
-    bool namalovano = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            namalovano = true;
-        return false;
-    }
-};
-
-// Shows the window and returns once it has painted.
-void ukazAPockejNaMalovani(QWidget &w)
-{
-    PocitadloMalovani pocitadlo;
-    w.installEventFilter(&pocitadlo);
-    w.show();
-    while (!pocitadlo.namalovano)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    w.removeEventFilter(&pocitadlo);
-}
 
 qint64 startHlavniho()
 {
     QElapsedTimer t;
     t.start();
     THlavni h;
-    ukazAPockejNaMalovani(h);
+    BenchPomucky::UkazAPockejNaMalovani(h);
     return t.nsecsElapsed();
 }
 
@@ -55,14 +31,8 @@ qint64 startHoleho()
     t.start();
     QWidget w;
     w.setFixedSize(426, 337);
-    ukazAPockejNaMalovani(w);
+    BenchPomucky::UkazAPockejNaMalovani(w);
     return t.nsecsElapsed();
-}
-
-double median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return double(v[v.size() / 2]);
 }
 
 } // namespace
@@ -87,7 +57,7 @@ private slots:
             hlavni.push_back(startHlavniho());
             holy.push_back(startHoleho());
         }
-        const double mh = median(hlavni), mw = median(holy);
+        const double mh = BenchPomucky::Median(hlavni), mw = BenchPomucky::Median(holy);
         qInfo("start-up to first paint: main window %.3f ms, bare widget %.3f ms, ratio %.2f",
               mh / 1e6, mw / 1e6, mh / mw);
     }

@@ -7,6 +7,7 @@
 // on it (until the picture's first paint) and of a bare QImage load of the
 // same file, and their ratio, which is the figure to quote.
 #include "TabulkaBarev_f/TabulkaBarev.h"
+#include "BenchPomucky.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,25 +61,6 @@ bool zapisVelkyBmp(const QString &cesta)
     return true;
 }
 
-class PocitadloMalovani : public QObject {
-public:
-    bool namalovano = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            namalovano = true;
-        return false;
-    }
-};
-
-double median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return double(v[v.size() / 2]);
-}
-
 } // namespace
 
 class BenchTabulka : public QObject {
@@ -95,12 +77,7 @@ private:
         TIniHodnoty h;
         TTabulkaBarev okno(h, adresar());
         QWidget *obraz = okno.findChild<QWidget *>(QStringLiteral("Image1"));
-        PocitadloMalovani pocitadlo;
-        obraz->installEventFilter(&pocitadlo);
-        okno.show();
-        while (!pocitadlo.namalovano)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        obraz->removeEventFilter(&pocitadlo);
+        BenchPomucky::UkazAPockejNaMalovani(okno, obraz);
         return t.nsecsElapsed();
     }
 
@@ -130,7 +107,7 @@ private slots:
             tabulka.push_back(otevriTabulku());
             hole.push_back(holeNacteni());
         }
-        const double mt = median(tabulka), mh = median(hole);
+        const double mt = BenchPomucky::Median(tabulka), mh = BenchPomucky::Median(hole);
         qInfo("8000 x 6000 BMP: eyedropper open to first paint %.1f ms, bare QImage load %.1f ms, "
               "ratio %.2f",
               mt / 1e6, mh / 1e6, mt / mh);

@@ -6,38 +6,14 @@
 // 141 x 6 QTableWidget filled with the same number of texts and shown, and
 // their ratio, which is the figure to quote.
 #include "Web_f/Web.h"
+#include "BenchPomucky.h"
 
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <QTest>
-#include <algorithm>
 #include <vector>
 
 namespace {
-
-class PocitadloMalovani : public QObject {
-public:
-    bool namalovano = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            namalovano = true;
-        return false;
-    }
-};
-
-// Shows the window and returns once `plocha` (the grid's viewport) has painted.
-void ukazAPockejNaMalovani(QWidget &okno, QWidget *plocha)
-{
-    PocitadloMalovani pocitadlo;
-    plocha->installEventFilter(&pocitadlo);
-    okno.show();
-    while (!pocitadlo.namalovano)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    plocha->removeEventFilter(&pocitadlo);
-}
 
 qint64 otevriPaletu()
 {
@@ -45,7 +21,7 @@ qint64 otevriPaletu()
     t.start();
     TIniHodnoty h;
     TWeb web(h);
-    ukazAPockejNaMalovani(web, web.findChild<QTableWidget *>(QStringLiteral("Grid"))->viewport());
+    BenchPomucky::UkazAPockejNaMalovani(web, web.findChild<QTableWidget *>(QStringLiteral("Grid"))->viewport());
     return t.nsecsElapsed();
 }
 
@@ -58,14 +34,8 @@ qint64 holaTabulka()
     for (int r = 0; r < 141; ++r)
         for (int s = 0; s < 6; ++s)
             g.setItem(r, s, new QTableWidgetItem(QString::number(r * 6 + s)));
-    ukazAPockejNaMalovani(g, g.viewport());
+    BenchPomucky::UkazAPockejNaMalovani(g, g.viewport());
     return t.nsecsElapsed();
-}
-
-double median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return double(v[v.size() / 2]);
 }
 
 } // namespace
@@ -87,7 +57,7 @@ private slots:
             paleta.push_back(otevriPaletu());
             hola.push_back(holaTabulka());
         }
-        const double mp = median(paleta), mh = median(hola);
+        const double mp = BenchPomucky::Median(paleta), mh = BenchPomucky::Median(hola);
         qInfo("open to first paint: palette %.3f ms, bare 141 x 6 table %.3f ms, ratio %.2f",
               mp / 1e6, mh / 1e6, mp / mh);
     }

@@ -99,10 +99,7 @@ void TestHlavni::zapisIni(const QByteArray &obsah)
 
 template <class T> T *TestHlavni::najdi(const char *jmeno)
 {
-    T *w = m_hlavni->findChild<T *>(QString::fromLatin1(jmeno));
-    if (!w)
-        qFatal("control %s not found", jmeno);
-    return w;
+    return TestPomucky::Najdi<T>(m_hlavni.get(), jmeno);
 }
 
 // --- Layout ---------------------------------------------------------------

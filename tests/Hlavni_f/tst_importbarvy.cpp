@@ -2,6 +2,7 @@
 // (source 1): which form it is read as, what it writes to the sliders, which
 // message it shows and which refresh follows.
 #include "Hlavni_f/Hlavni.h"
+#include "TestPomucky.h"
 #include "Hlavni_f/ImportBarvy.h"
 #include "HlidacZprav.h"
 #include "util/Barva.h"
@@ -177,10 +178,7 @@ private slots:
 private:
     template <class T> T *najdi(const char *jmeno) const
     {
-        T *w = m_hlavni->findChild<T *>(QString::fromLatin1(jmeno));
-        if (!w)
-            qFatal("control %s not found", jmeno);
-        return w;
+        return TestPomucky::Najdi<T>(m_hlavni.get(), jmeno);
     }
     std::unique_ptr<QTemporaryDir> m_adresar;
     std::unique_ptr<THlavni> m_hlavni;

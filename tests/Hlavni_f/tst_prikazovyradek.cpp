@@ -2,6 +2,7 @@
 // before the first refresh, reported before the window appears when it is
 // malformed, and preferred to the remembered colour.
 #include "Hlavni_f/Hlavni.h"
+#include "TestPomucky.h"
 #include "HlidacZprav.h"
 #include "util/Barva.h"
 #include "util/Platforma.h"
@@ -34,10 +35,7 @@ private:
     void zapisIni(const QByteArray &obsah);
     template <class T> T *najdi(const char *jmeno) const
     {
-        T *w = m_hlavni->findChild<T *>(QString::fromLatin1(jmeno));
-        if (!w)
-            qFatal("control %s not found", jmeno);
-        return w;
+        return TestPomucky::Najdi<T>(m_hlavni.get(), jmeno);
     }
     QList<int> barva() const
     {

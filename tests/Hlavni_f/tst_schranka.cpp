@@ -74,10 +74,7 @@ private slots:
 private:
     template <class T> T *najdi(const char *jmeno) const
     {
-        T *w = m_hlavni->findChild<T *>(QString::fromLatin1(jmeno));
-        if (!w)
-            qFatal("control %s not found", jmeno);
-        return w;
+        return TestPomucky::Najdi<T>(m_hlavni.get(), jmeno);
     }
     void nastavBarvu(int r, int g, int b);
     QList<int> barva() const;

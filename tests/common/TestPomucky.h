@@ -11,6 +11,16 @@
 
 namespace TestPomucky {
 
+// The control named `jmeno` under `koren`; a missing control ends the test
+// program, since every later step would only fail less clearly.
+template <class T> T *Najdi(const QObject *koren, const char *jmeno)
+{
+    T *w = koren->findChild<T *>(QString::fromLatin1(jmeno));
+    if (!w)
+        qFatal("control %s not found", jmeno);
+    return w;
+}
+
 // Runs `akce` on the modal widget as soon as its modal loop is running: call
 // it before the code that opens the dialog. The callback polls, so it works
 // whichever exec() opens the widget. `akce` must close the widget.
