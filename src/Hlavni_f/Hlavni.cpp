@@ -215,6 +215,13 @@ void THlavni::ZapisPozici(QSlider *slider, int pozice)
     UkonciPriChybe();
 }
 
+void THlavni::ZapisBarvu(TColor barva)
+{
+    ZapisPozici(ui->RTrack, CervenaZ(barva));
+    ZapisPozici(ui->GTrack, ZelenaZ(barva));
+    ZapisPozici(ui->BTrack, ModraZ(barva));
+}
+
 void THlavni::ZapisText(QLineEdit *edit, const QString &text)
 {
     // QLineEdit::setText moves the caret to the end even for the same text,
@@ -240,13 +247,9 @@ void THlavni::FormCreate(const QStringList &argumenty)
             NactiBarvuZTextu(OrizniRidiciZnaky(argumenty.first()), 0);
         } else if (IniHodnoty.PamatovatBarvu) {
             const TColor barva = TColor(start.VybranaBarva);
-            ZapisPozici(ui->RTrack, CervenaZ(barva));
-            ZapisPozici(ui->GTrack, ZelenaZ(barva));
-            ZapisPozici(ui->BTrack, ModraZ(barva));
+            ZapisBarvu(barva);
         } else {
-            ZapisPozici(ui->RTrack, 0);
-            ZapisPozici(ui->GTrack, 0);
-            ZapisPozici(ui->BTrack, 0);
+            ZapisBarvu(0);
         }
     });
 
@@ -347,9 +350,7 @@ void THlavni::ColorBoxSelect()
     // A system-colour entry stands for the desktop's current colour of that
     // kind; it is resolved before it is split into channels.
     const TColor barva = SystemovaBarvaNaRGB(ui->ColorBox->currentData().toUInt());
-    ZapisPozici(ui->RTrack, CervenaZ(barva));
-    ZapisPozici(ui->GTrack, ZelenaZ(barva));
-    ZapisPozici(ui->BTrack, ModraZ(barva));
+    ZapisBarvu(barva);
     SynchronZobrazeni(puvodColorBox);
 }
 

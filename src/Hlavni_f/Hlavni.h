@@ -112,6 +112,9 @@ private:
     // failed, the write ends the calling handler too, as if the error had
     // passed through it.
     void ZapisPozici(QSlider *slider, int pozice);
+    // Writes the channels of a colour value into RTrack, GTrack and BTrack,
+    // in that order, as every source of a colour does.
+    void ZapisBarvu(TColor barva);
     void ZapisText(QLineEdit *edit, const QString &text);
     void UkonciPriChybe();
 

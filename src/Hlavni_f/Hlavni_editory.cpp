@@ -127,9 +127,7 @@ void THlavni::DECEditChange()
         a = maxDEC;
     }
     const TColor barva = TColor(a);
-    ZapisPozici(ui->RTrack, CervenaZ(barva));
-    ZapisPozici(ui->GTrack, ZelenaZ(barva));
-    ZapisPozici(ui->BTrack, ModraZ(barva));
+    ZapisBarvu(barva);
     SynchronZobrazeni(puvodDECEdit);
 }
 

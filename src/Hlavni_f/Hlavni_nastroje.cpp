@@ -74,9 +74,7 @@ void THlavni::TL_ColorDialogClick()
             return;
         barva = ZQColor(ColorDialog1.selectedColor());
     }
-    ZapisPozici(ui->RTrack, CervenaZ(barva));
-    ZapisPozici(ui->GTrack, ZelenaZ(barva));
-    ZapisPozici(ui->BTrack, ModraZ(barva));
+    ZapisBarvu(barva);
     SynchronZobrazeni(puvodColorDialog);
 }
 
@@ -104,8 +102,6 @@ TColor THlavni::GetContrastColor(TColor barva) const
 void THlavni::Akce_KontrastExecute()
 {
     const TColor barva = GetContrastColor(BarvaSwatche());
-    ZapisPozici(ui->RTrack, CervenaZ(barva));
-    ZapisPozici(ui->GTrack, ZelenaZ(barva));
-    ZapisPozici(ui->BTrack, ModraZ(barva));
+    ZapisBarvu(barva);
     SynchronZobrazeni(puvodKontrast);
 }

@@ -18,9 +18,7 @@ void THlavni::Tl_WeboveBarvyClick()
     }
     if (vysledek != 1)
         return;
-    ZapisPozici(ui->RTrack, CervenaZ(barva));
-    ZapisPozici(ui->GTrack, ZelenaZ(barva));
-    ZapisPozici(ui->BTrack, ModraZ(barva));
+    ZapisBarvu(barva);
     SynchronZobrazeni(QStringLiteral("Web"));
 }
 
@@ -35,8 +33,6 @@ void THlavni::Tl_TabulkaBarevClick()
         return;
     // The accepted colour travels through the settings record.
     const TColor barva = TColor(IniHodnoty.TabulkaVybranaBarva);
-    ZapisPozici(ui->RTrack, CervenaZ(barva));
-    ZapisPozici(ui->GTrack, ZelenaZ(barva));
-    ZapisPozici(ui->BTrack, ModraZ(barva));
+    ZapisBarvu(barva);
     SynchronZobrazeni(QStringLiteral("Tl_TabulkaBarev"));
 }
