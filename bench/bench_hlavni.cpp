@@ -2,9 +2,13 @@
 //
 //   build/bench/bench_hlavni            (QT_QPA_PLATFORM=offscreen for headless runs)
 //
-// startVsBareWidget prints the median times of both and their ratio, which is
-// the figure to quote: the machine's speed cancels out of it.
+// startVsBareWidget prints the median times of the main window, of a bare
+// QWidget of the same size and of the same designed form without any of the
+// window's behaviour, and the ratios; the machine's speed cancels out of them.
+// The second ratio is the cost of the program's own start-up work (settings,
+// list, first refresh) on top of creating and painting its Qt controls.
 #include "Hlavni_f/Hlavni.h"
+#include "ui_Hlavni.h"
 #include "util/Platforma.h"
 #include "BenchPomucky.h"
 
@@ -35,6 +39,17 @@ qint64 startHoleho()
     return t.nsecsElapsed();
 }
 
+qint64 startFormulare()
+{
+    QElapsedTimer t;
+    t.start();
+    QWidget w;
+    Ui::THlavni ui;
+    ui.setupUi(&w);
+    BenchPomucky::UkazAPockejNaMalovani(w);
+    return t.nsecsElapsed();
+}
+
 } // namespace
 
 class BenchHlavni : public QObject {
@@ -48,18 +63,22 @@ private slots:
         // Warm up fonts, styles and the platform window code for both.
         startHlavniho();
         startHoleho();
+        startFormulare();
     }
 
     void startVsBareWidget()
     {
-        std::vector<qint64> hlavni, holy;
+        std::vector<qint64> hlavni, holy, formular;
         for (int i = 0; i < 41; ++i) {
             hlavni.push_back(startHlavniho());
             holy.push_back(startHoleho());
+            formular.push_back(startFormulare());
         }
-        const double mh = BenchPomucky::Median(hlavni), mw = BenchPomucky::Median(holy);
-        qInfo("start-up to first paint: main window %.3f ms, bare widget %.3f ms, ratio %.2f",
-              mh / 1e6, mw / 1e6, mh / mw);
+        const double mh = BenchPomucky::Median(hlavni), mw = BenchPomucky::Median(holy),
+                     mf = BenchPomucky::Median(formular);
+        qInfo("start-up to first paint: main window %.3f ms, bare widget %.3f ms (ratio %.2f), "
+              "designed form without behaviour %.3f ms (ratio %.2f)",
+              mh / 1e6, mw / 1e6, mh / mw, mf / 1e6, mh / mf);
     }
 
     void startMainWindow()
