@@ -52,6 +52,9 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
         ComboBox1Select();
     });
 
+    // The window's frame resizes it; without the grip the last panel keeps
+    // room for "R: 255, G: 255, B: 255" at the minimum width.
+    ui->StatusBar1->setSizeGripEnabled(false);
     for (int i = 0; i < 4; ++i) {
         m_panely[i] = new QLabel(ui->StatusBar1);
         m_panely[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
