@@ -80,6 +80,7 @@ private:
     void JasSpinUpClick();
     void JasSpinDownClick();
     void Pa_RychlaVolba0Click(QObject *Sender);
+    void KrokKanalu(QSlider *slider, int krok);
     bool FiltrujKlavesuEditoru(QLineEdit *edit, class QKeyEvent *udalost);
 
     // Colour tools (Hlavni_nastroje.cpp).

@@ -200,41 +200,26 @@ void THlavni::HEXEditChange()
     SynchronZobrazeni(puvodHEXEdit);
 }
 
-void THlavni::RSpinUpClick()
+// A channel arrow steps its slider by one; at the slider's limit it does
+// nothing, and silently.
+void THlavni::KrokKanalu(QSlider *slider, int krok)
 {
-    if (ui->RTrack->value() < ui->RTrack->maximum())
-        ZapisPozici(ui->RTrack, ui->RTrack->value() + 1);
+    const int pozice = slider->value() + krok;
+    if (pozice >= slider->minimum() && pozice <= slider->maximum())
+        ZapisPozici(slider, pozice);
 }
 
-void THlavni::RSpinDownClick()
-{
-    if (ui->RTrack->value() > ui->RTrack->minimum())
-        ZapisPozici(ui->RTrack, ui->RTrack->value() - 1);
-}
+void THlavni::RSpinUpClick() { KrokKanalu(ui->RTrack, +1); }
 
-void THlavni::GSpinUpClick()
-{
-    if (ui->GTrack->value() < ui->GTrack->maximum())
-        ZapisPozici(ui->GTrack, ui->GTrack->value() + 1);
-}
+void THlavni::RSpinDownClick() { KrokKanalu(ui->RTrack, -1); }
 
-void THlavni::GSpinDownClick()
-{
-    if (ui->GTrack->value() > ui->GTrack->minimum())
-        ZapisPozici(ui->GTrack, ui->GTrack->value() - 1);
-}
+void THlavni::GSpinUpClick() { KrokKanalu(ui->GTrack, +1); }
 
-void THlavni::BSpinUpClick()
-{
-    if (ui->BTrack->value() < ui->BTrack->maximum())
-        ZapisPozici(ui->BTrack, ui->BTrack->value() + 1);
-}
+void THlavni::GSpinDownClick() { KrokKanalu(ui->GTrack, -1); }
 
-void THlavni::BSpinDownClick()
-{
-    if (ui->BTrack->value() > ui->BTrack->minimum())
-        ZapisPozici(ui->BTrack, ui->BTrack->value() - 1);
-}
+void THlavni::BSpinUpClick() { KrokKanalu(ui->BTrack, +1); }
+
+void THlavni::BSpinDownClick() { KrokKanalu(ui->BTrack, -1); }
 
 // The brightness steps all three channels or none, so that the differences
 // between them stay the same.
@@ -264,8 +249,6 @@ void THlavni::JasSpinDownClick()
 void THlavni::Pa_RychlaVolba0Click(QObject *Sender)
 {
     const int uroven = PrevedNaCislo(Sender->objectName().mid(puvodRychlaVolba.size()));
-    ZapisPozici(ui->RTrack, uroven);
-    ZapisPozici(ui->GTrack, uroven);
-    ZapisPozici(ui->BTrack, uroven);
+    ZapisBarvu(RGBBarva(uroven, uroven, uroven));
     SynchronZobrazeni(puvodRychlaVolba);
 }
