@@ -5,8 +5,8 @@
 //
 // The first byte chooses the source (bit 0) and how the rest becomes text
 // (bit 1: UTF-8, or raw UTF-16 so that lone surrogates occur).
-#include "Hlavni_f/ImportBarvy.h"
-#include "util/Texty.h"
+#include "Jadro/ImportBarvy.h"
+#include "Jadro/Texty.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Barva.h"
+#include "Jadro/Barva.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "Hlavni_f/Hlavni.h"
 
-#include "Hlavni_f/IniSoubor.h"
-#include "Hlavni_f/KonstantyBarev.h"
+#include "Jadro/IniSoubor.h"
+#include "Jadro/KonstantyBarev.h"
 #include "Hlavni_f/SpinTlacitko.h"
 #include "ui_Hlavni.h"
 #include "util/Platforma.h"
-#include "util/Prevody.h"
-#include "util/Texty.h"
+#include "Jadro/Prevody.h"
+#include "Jadro/Texty.h"
 #include "util/Zpravy.h"
 
 #include <QAction>

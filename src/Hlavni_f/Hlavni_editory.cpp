@@ -4,7 +4,7 @@
 
 #include "ui_Hlavni.h"
 #include "util/Platforma.h"
-#include "util/Prevody.h"
+#include "Jadro/Prevody.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -3,7 +3,7 @@
 #include "Hlavni_f/Hlavni.h"
 
 #include "Cely_f/Cely.h"
-#include "Hlavni_f/KonstantyBarev.h"
+#include "Jadro/KonstantyBarev.h"
 #include "ui_Hlavni.h"
 
 #include <QColorDialog>

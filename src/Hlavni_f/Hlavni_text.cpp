@@ -2,9 +2,9 @@
 // the copy command.
 #include "Hlavni_f/Hlavni.h"
 
-#include "Hlavni_f/ImportBarvy.h"
+#include "Jadro/ImportBarvy.h"
 #include "ui_Hlavni.h"
-#include "util/Texty.h"
+#include "Jadro/Texty.h"
 #include "util/Zpravy.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "Konfig_f/Konfig.h"
 
-#include "Hlavni_f/IniSoubor.h"
+#include "Jadro/IniSoubor.h"
 #include "ui_Konfig.h"
 #include "util/Platforma.h"
 #include "util/Zpravy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Hlavni_f/IniHodnoty.h"
+#include "Jadro/IniHodnoty.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "TabulkaBarev_f/TabulkaBarev.h"
 
-#include "TabulkaBarev_f/BmpSoubor.h"
+#include "Jadro/BmpSoubor.h"
 #include "ui_TabulkaBarev.h"
 #include "util/Platforma.h"
 #include "util/Zpravy.h"

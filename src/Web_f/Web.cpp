@@ -1,6 +1,6 @@
 #include "Web_f/Web.h"
 
-#include "Web_f/WebBarvy.h"
+#include "Jadro/WebBarvy.h"
 #include "ui_Web.h"
 #include "util/Platforma.h"
 

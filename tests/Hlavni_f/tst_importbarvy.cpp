@@ -3,9 +3,9 @@
 // message it shows and which refresh follows.
 #include "Hlavni_f/Hlavni.h"
 #include "TestPomucky.h"
-#include "Hlavni_f/ImportBarvy.h"
+#include "Jadro/ImportBarvy.h"
 #include "HlidacZprav.h"
-#include "util/Barva.h"
+#include "Jadro/Barva.h"
 #include "util/Platforma.h"
 
 #include <QLineEdit>

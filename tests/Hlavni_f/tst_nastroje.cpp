@@ -4,7 +4,7 @@
 #include "HlavniPomucky.h"
 
 #include "Cely_f/Cely.h"
-#include "Hlavni_f/KonstantyBarev.h"
+#include "Jadro/KonstantyBarev.h"
 #include "TestPomucky.h"
 
 #include <QColorDialog>

@@ -4,7 +4,7 @@
 #include "Hlavni_f/Hlavni.h"
 #include "TestPomucky.h"
 #include "HlidacZprav.h"
-#include "util/Barva.h"
+#include "Jadro/Barva.h"
 #include "util/Platforma.h"
 
 #include <QFile>

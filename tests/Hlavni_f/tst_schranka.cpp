@@ -2,11 +2,11 @@
 // four copy formats in both letter cases, the shortcuts that win over an
 // edit field's own copy and paste, and the paste of what is not a colour.
 #include "Hlavni_f/Hlavni.h"
-#include "Hlavni_f/ImportBarvy.h"
-#include "Hlavni_f/KonstantyBarev.h"
+#include "Jadro/ImportBarvy.h"
+#include "Jadro/KonstantyBarev.h"
 #include "HlidacZprav.h"
 #include "TestPomucky.h"
-#include "util/Barva.h"
+#include "Jadro/Barva.h"
 #include "util/Platforma.h"
 
 #include <QClipboard>

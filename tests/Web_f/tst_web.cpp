@@ -3,7 +3,7 @@
 #include "Hlavni_f/Hlavni.h"
 #include "TestPomucky.h"
 #include "Web_f/Web.h"
-#include "Web_f/WebBarvy.h"
+#include "Jadro/WebBarvy.h"
 #include "util/Platforma.h"
 
 #include <QHeaderView>

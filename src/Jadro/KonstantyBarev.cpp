@@ -1,6 +1,6 @@
-#include "Hlavni_f/KonstantyBarev.h"
+#include "Jadro/KonstantyBarev.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <iterator>
 
@@ -104,6 +104,6 @@ TColor SystemovaBarvaNaRGB(TColor c)
     if (!JeSystemovaBarva(c))
         return c;
     const TRole r = roleSystemoveBarvy(int(c & 0xFF));
-    return ZQColor(QApplication::palette().color(r.skupina, r.role));
+    return ZQColor(QGuiApplication::palette().color(r.skupina, r.role));
 }
 static_assert(std::size(konstanty) == PocetKonstantBarev);

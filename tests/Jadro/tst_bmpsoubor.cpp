@@ -1,5 +1,5 @@
 // The BMP header check and loader of the eyedropper, without a window.
-#include "TabulkaBarev_f/BmpSoubor.h"
+#include "Jadro/BmpSoubor.h"
 #include "ZapisBmp.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "Hlavni_f/IniDokument.h"
+#include "Jadro/IniDokument.h"
 
 namespace {
 

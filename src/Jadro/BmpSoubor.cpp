@@ -1,4 +1,4 @@
-#include "TabulkaBarev_f/BmpSoubor.h"
+#include "Jadro/BmpSoubor.h"
 
 #include <QFile>
 #include <QFileInfo>

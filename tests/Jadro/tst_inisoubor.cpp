@@ -1,4 +1,4 @@
-#include "Hlavni_f/IniSoubor.h"
+#include "Jadro/IniSoubor.h"
 
 #include <QDir>
 #include <QFile>

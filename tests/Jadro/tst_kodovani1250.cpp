@@ -1,4 +1,4 @@
-#include "util/Kodovani1250.h"
+#include "Jadro/Kodovani1250.h"
 
 #include <QSet>
 #include <QTest>

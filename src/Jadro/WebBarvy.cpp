@@ -1,4 +1,4 @@
-#include "Web_f/WebBarvy.h"
+#include "Jadro/WebBarvy.h"
 
 namespace {
 

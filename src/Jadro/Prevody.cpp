@@ -1,4 +1,4 @@
-#include "util/Prevody.h"
+#include "Jadro/Prevody.h"
 
 #include <limits>
 

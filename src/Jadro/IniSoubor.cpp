@@ -1,8 +1,8 @@
-#include "Hlavni_f/IniSoubor.h"
+#include "Jadro/IniSoubor.h"
 
-#include "Hlavni_f/IniDokument.h"
-#include "util/Kodovani1250.h"
-#include "util/Prevody.h"
+#include "Jadro/IniDokument.h"
+#include "Jadro/Kodovani1250.h"
+#include "Jadro/Prevody.h"
 
 #include <QDir>
 #include <QFile>

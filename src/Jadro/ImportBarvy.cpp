@@ -1,6 +1,6 @@
-#include "Hlavni_f/ImportBarvy.h"
+#include "Jadro/ImportBarvy.h"
 
-#include "util/Texty.h"
+#include "Jadro/Texty.h"
 
 #include <QStringList>
 

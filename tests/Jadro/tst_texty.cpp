@@ -1,5 +1,5 @@
 // The small text routines: splitting at "|" and the all-digits test.
-#include "util/Texty.h"
+#include "Jadro/Texty.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "util/Texty.h"
+#include "Jadro/Texty.h"
 
 
 QString OrizniRidiciZnaky(const QString &text)
