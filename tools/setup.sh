@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs what building Pigmo needs on Debian 12, skipping what is there.
+# With the argument "test" it also installs what the tests need.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-          libgl-dev fonts-dejavu-core)
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core
+)
+if [ "${1:-}" = test ]; then
+    packages+=(
+        xvfb xdotool xauth
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
