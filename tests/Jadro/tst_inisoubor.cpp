@@ -328,6 +328,14 @@ private slots:
             << QByteArray("[Adresy]\nLink01=\n") << "Link01" << QVariant(QString());
         QTest::newRow("text v cizi sekci") << QByteArray("[Formular]\nLink01=https://x.cz/\n")
                                            << "Link01" << QVariant(TIniHodnoty::VychoziLink01());
+        // A letter outside ASCII never stands for an ASCII one: U+017F, the
+        // long s, folds to "s", but would mean another key in Windows-1250.
+        QTest::newRow("dlouhe s neni s")
+            << f + "UzivBarvyVybrana\xC5\xBF" + "ada=x\nUzivBarvyVybranaSada=y\n"
+            << "UzivBarvyVybranaSada" << QVariant(QStringLiteral("y"));
+        QTest::newRow("dlouhe s v nazvu sekce")
+            << QByteArray("[Adre\xC5\xBFy]\nLink01=x\n[Adresy]\nLink01=y\n") << "Link01"
+            << QVariant(QStringLiteral("y"));
         QTest::newRow("utf-8 bez BOM")
             << f + "TabulkaVybranyObrazek=k\xC5\xAF\xC5\x88.bmp\n"
             << "TabulkaVybranyObrazek" << QVariant(QStringLiteral("kůň.bmp"));
