@@ -236,15 +236,14 @@ TPuvodniSoubor puvodniSoubor(const QString &cesta)
 }
 
 // Where the process may: root may give the file back to its owner, a user
-// only to a group of his own. Owner first, as chown clears set-id bits.
+// only to a group of his own (refused, the file stays his, with the old mode).
+// Owner first, as chown clears the set-id bits.
 void prevezmiVlastnictvi(const QSaveFile &soubor, const TPuvodniSoubor &p)
 {
     if (!p.existuje)
         return;
     const int popisovac = soubor.handle();
-    if (::fchown(popisovac, p.udaje.st_uid, p.udaje.st_gid) != 0) {
-        // Not allowed: the new file stays ours, with the old mode.
-    }
+    [[maybe_unused]] const int predano = ::fchown(popisovac, p.udaje.st_uid, p.udaje.st_gid);
     ::fchmod(popisovac, p.udaje.st_mode & 07777);
 }
 #endif

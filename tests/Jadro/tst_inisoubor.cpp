@@ -155,6 +155,7 @@ QList<QByteArray> ciziRadky(QByteArray obsah)
     return radky;
 }
 
+#ifndef PIGMO_ASAN
 // Reads and saves a file of the given size in a child process whose address
 // space may grow by no more than four times that size and 30 MB; returns
 // the child's exit code (0 when all went well).
@@ -191,6 +192,7 @@ int cteniSLimitemPameti(const QString &cesta, qint64 velikost)
     }
     return 0;
 }
+#endif
 
 } // namespace
 
@@ -640,6 +642,13 @@ private slots:
         QTest::newRow("1250 a znak mimo ni") << cp1250(cizi + formular + zbytek) << "starý.bmp"
                                              << "颜色.bmp" << bom + cp1250(cizi)
                                              << utf8("TabulkaVybranyObrazek=颜色.bmp\n");
+        // The marker would no longer be true; the byte-order mark replaces it.
+        QTest::newRow("znacka 1250 a znak mimo ni")
+            << "; kodovani=windows-1250\n; Pigmo\n[Formular]\nTabulkaVybranyObrazek=\xDA\x8A.bmp\n" +
+                   adresy
+            << "ÚŠ.bmp"
+            << "颜色.bmp" << bom + "; Pigmo\n[Formular]\n"
+            << utf8("TabulkaVybranyObrazek=颜色.bmp\n");
         QTest::newRow("ascii") << "[Formular]\nWebZleva=1\n" + adresy << QString()
                                << "kůň.bmp" << QByteArray("[Formular]\n")
                                << QByteArray("TabulkaVybranyObrazek=k\xF9\xF2.bmp\n");
