@@ -378,6 +378,9 @@ void TTabulkaBarev::Tl_OtevritClick()
     QString slozka = posledniSlozka();
     if (slozka.isEmpty())
         slozka = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // A missing folder would be offered as a file name.
+    if (!QFileInfo(slozka).isDir())
+        slozka = QDir::homePath();
     const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' ')))
                           + QStringLiteral(";;") + tr("Všechny soubory (*)");
     const QString cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
