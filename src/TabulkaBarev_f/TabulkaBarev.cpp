@@ -121,6 +121,7 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
     // The keypad's Enter is the same key to the user.
     Akce_Enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Akce_Vlozit = akce(QStringLiteral("Akce_Vlozit"), QKeySequence::Paste);
+    Akce_Vlozit->setShortcuts(QKeySequence::Paste);
     connect(Akce_Vlozit, &QAction::triggered, this, [this] { Akce_VlozitExecute(); });
     connect(Akce_Esc, &QAction::triggered, this, [this] { Akce_EscExecute(); });
     connect(Akce_Enter, &QAction::triggered, this, [this] { Akce_EnterExecute(); });

@@ -5,6 +5,7 @@
 #include "TabulkaBarev_f/TabulkaBarev.h"
 #include "TestPomucky.h"
 #include "ZapisBmp.h"
+#include "ZapisPng.h"
 #include "util/Platforma.h"
 
 #include <QBuffer>
@@ -90,36 +91,6 @@ QByteArray zakoduj(const QImage &obr, const char *format)
     buffer.open(QIODevice::WriteOnly);
     obr.save(&buffer, format, 100);
     return data;
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
-}
-
-// A PNG announcing `w` x `h` pixels in its header, with a few bytes of
-// pixel data.
-QByteArray hlavickaPng(quint32 w, quint32 h)
-{
-    auto be32 = [](quint32 v) {
-        QByteArray b;
-        for (int posun : {24, 16, 8, 0})
-            b.append(char((v >> posun) & 0xFF));
-        return b;
-    };
-    auto blok = [&be32](const char *typ, const QByteArray &obsah) {
-        const QByteArray s = QByteArray(typ) + obsah;
-        return be32(quint32(obsah.size())) + s + be32(crc32(s));
-    };
-    return QByteArray("\x89PNG\r\n\x1a\n", 8)
-           + blok("IHDR", be32(w) + be32(h) + QByteArray("\x08\x02\0\0\0", 5))
-           + blok("IDAT", QByteArray("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) + blok("IEND", {});
 }
 
 // Drops the file on `cil` as a file manager does.
@@ -631,10 +602,10 @@ private slots:
         QTest::addColumn<QString>("cast");
         const QByteArray png = zakoduj(ctvrtiny(), "png");
         QTest::newRow("useknuty PNG") << png.left(png.size() / 2) << false << QStringLiteral("poškozený");
-        QTest::newRow("PNG 30000 x 30000") << hlavickaPng(30000, 30000) << false
+        QTest::newRow("PNG 30000 x 30000") << ZapisPng::Data(30000, 30000, 2, {}, {QByteArray(6, 0)}) << false
                                            << QStringLiteral("30000 × 30000 bodů a je příliš velký");
         QTest::newRow("PNG 20000 x 5000 ve schrance")
-            << hlavickaPng(20000, 5000) << true << QStringLiteral("příliš velký");
+            << ZapisPng::Data(20000, 5000, 2, {}, {QByteArray(6, 0)}) << true << QStringLiteral("příliš velký");
         QTest::newRow("text") << QByteArray("no picture here") << false << QStringLiteral("není obrázek");
     }
 
