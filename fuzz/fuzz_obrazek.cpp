@@ -6,6 +6,8 @@
 #include "Jadro/BmpSoubor.h"
 #include "Jadro/Obrazek.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <cstdint>
@@ -19,11 +21,29 @@ void over(bool podminka)
         std::abort();
 }
 
+// A few bytes may announce a picture of 64 million pixels, which the
+// limits allow; decoding it many times over teaches the fuzzer nothing new
+// and makes each run take seconds.
+bool velkyObrazek(const QByteArray &bajty)
+{
+    constexpr qint64 mez = 1 << 20;
+    const TBmpHlavicka h = ZkontrolujBmp(bajty, bajty.size());
+    if (h.sirka * h.vyska > mez)
+        return true;
+    QBuffer buffer;
+    buffer.setData(bajty);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize rozmer = QImageReader(&buffer).size();
+    return qint64(rozmer.width()) * rozmer.height() > mez;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bajty(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (velkyObrazek(bajty))
+        return 0;
     QString chyba;
     const QImage obr = NactiObrazekZDat(bajty, QStringLiteral("fuzz.bin"), &chyba);
     if (obr.isNull()) {
