@@ -3,7 +3,8 @@
 #include <QIcon>
 
 // The application icon: the desktop theme's icon of the application ID, or
-// the bundled one where no theme has it (a program run from its build tree).
+// the bundled renders of the same icon where no theme has it (a program run
+// from its build tree).
 QIcon IkonaAplikace();
 
 // Tells the desktop who the running program is: the desktop entry it was
