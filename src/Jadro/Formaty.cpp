@@ -2,6 +2,8 @@
 
 #include "Jadro/WebBarvy.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +19,56 @@ constexpr qint64 Zaokrouhli(qint64 citatel, qint64 jmenovatel)
 {
     return (2 * citatel + jmenovatel) / (2 * jmenovatel);
 }
+
+// A short Latin-1 text built in place: QString::arg() would cost more than
+// the whole conversion.
+class TSkladac {
+public:
+    TSkladac &text(const char *t)
+    {
+        while (*t)
+            m_buf[m_n++] = *t++;
+        return *this;
+    }
+    TSkladac &cislo(int v)
+    {
+        char obracene[12];
+        int n = 0;
+        do {
+            obracene[n++] = char('0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        while (n > 0)
+            m_buf[m_n++] = obracene[--n];
+        return *this;
+    }
+    TSkladac &hex2(int v)
+    {
+        static const char cislice[] = "0123456789ABCDEF";
+        m_buf[m_n++] = cislice[(v >> 4) & 0xF];
+        m_buf[m_n++] = cislice[v & 0xF];
+        return *this;
+    }
+    // Three decimals of v / 255, rounded.
+    TSkladac &desetinne(int v)
+    {
+        const int tisiciny = int(Zaokrouhli(1000 * qint64(v), 255));
+        cislo(tisiciny / 1000).text(".");
+        m_buf[m_n++] = char('0' + tisiciny / 100 % 10);
+        m_buf[m_n++] = char('0' + tisiciny / 10 % 10);
+        m_buf[m_n++] = char('0' + tisiciny % 10);
+        return *this;
+    }
+    QString vysledek(bool mala) const
+    {
+        QString s = QString::fromLatin1(m_buf, m_n);
+        return mala ? s.toLower() : s;
+    }
+
+private:
+    char m_buf[64];
+    int m_n = 0;
+};
 
 struct TOdstinSytost {
     int odstin = 0; // whole degrees 0-359
@@ -47,28 +99,19 @@ TOdstinSytost Odstin(int r, int g, int b)
     return v;
 }
 
-QString TextHsl(int r, int g, int b)
+// "HSL(h, s%, l%)" or "HSV(h, s%, v%)": the second and third numbers.
+void SytostASvetlost(const TOdstinSytost &o, bool hsv, int &sytost, int &treti)
 {
-    const TOdstinSytost o = Odstin(r, g, b);
+    const int d = o.max - o.min;
+    if (hsv) {
+        treti = int(Zaokrouhli(100 * qint64(o.max), 255));
+        sytost = o.max == 0 ? 0 : int(Zaokrouhli(100 * qint64(d), o.max));
+        return;
+    }
     const int soucet = o.max + o.min;
-    const int svetlost = int(Zaokrouhli(100 * qint64(soucet), 510));
+    treti = int(Zaokrouhli(100 * qint64(soucet), 510));
     const int jmenovatel = 255 - std::abs(soucet - 255);
-    const int sytost = jmenovatel == 0 ? 0 : int(Zaokrouhli(100 * qint64(o.max - o.min), jmenovatel));
-    return QStringLiteral("HSL(%1, %2%, %3%)").arg(o.odstin).arg(sytost).arg(svetlost);
-}
-
-QString TextHsv(int r, int g, int b)
-{
-    const TOdstinSytost o = Odstin(r, g, b);
-    const int jas = int(Zaokrouhli(100 * qint64(o.max), 255));
-    const int sytost = o.max == 0 ? 0 : int(Zaokrouhli(100 * qint64(o.max - o.min), o.max));
-    return QStringLiteral("HSV(%1, %2%, %3%)").arg(o.odstin).arg(sytost).arg(jas);
-}
-
-QString TextKanaluFloat(int v)
-{
-    const int tisiciny = int(Zaokrouhli(1000 * qint64(v), 255));
-    return QStringLiteral("%1.%2").arg(tisiciny / 1000).arg(tisiciny % 1000, 3, 10, QLatin1Char('0'));
+    sytost = jmenovatel == 0 ? 0 : int(Zaokrouhli(100 * qint64(d), jmenovatel));
 }
 
 // ---- CIELAB (D65) and CIEDE2000 ----
@@ -252,39 +295,39 @@ bool FormatPodleNazvu(const QString &nazev, EFormat *format)
 QString TextFormatu(TColor barva, EFormat format, bool mala)
 {
     const int r = CervenaZ(barva), g = ZelenaZ(barva), b = ModraZ(barva);
-    QString text;
+    TSkladac t;
     switch (format) {
     case EFormat::Dec:
-        text = QString::number(RGBBarva(r, g, b));
-        break;
+        return QString::number(RGBBarva(r, g, b));
     case EFormat::Hex:
-        text = HexText(r, g, b);
+        t.text("#").hex2(r).hex2(g).hex2(b);
         break;
     case EFormat::Rgb:
-        text = QStringLiteral("RGB(%1, %2, %3)").arg(r).arg(g).arg(b);
+        t.text("RGB(").cislo(r).text(", ").cislo(g).text(", ").cislo(b).text(")");
         break;
     case EFormat::Seznam:
-        text = QStringLiteral("%1, %2, %3").arg(r).arg(g).arg(b);
+        t.cislo(r).text(", ").cislo(g).text(", ").cislo(b);
         break;
     case EFormat::Hsl:
-        text = TextHsl(r, g, b);
+    case EFormat::Hsv: {
+        const bool hsv = format == EFormat::Hsv;
+        const TOdstinSytost o = Odstin(r, g, b);
+        int sytost, treti;
+        SytostASvetlost(o, hsv, sytost, treti);
+        t.text(hsv ? "HSV(" : "HSL(").cislo(o.odstin).text(", ").cislo(sytost).text("%, ").cislo(treti).text("%)");
         break;
-    case EFormat::Hsv:
-        text = TextHsv(r, g, b);
-        break;
+    }
     case EFormat::Float:
-        text = TextKanaluFloat(r) + QStringLiteral(", ") + TextKanaluFloat(g) + QStringLiteral(", ")
-               + TextKanaluFloat(b);
+        t.desetinne(r).text(", ").desetinne(g).text(", ").desetinne(b);
         break;
     case EFormat::Nazev: {
         bool presne = false;
-        text = NejblizsiWebovaBarva(barva, &presne);
-        if (!presne)
-            text.prepend(QLatin1Char('~'));
-        break;
+        const QString nazev = NejblizsiWebovaBarva(barva, &presne);
+        const QString text = presne ? nazev : QLatin1Char('~') + nazev;
+        return mala ? text.toLower() : text;
     }
     }
-    return mala ? text.toLower() : text;
+    return t.vysledek(mala);
 }
 
 QString NejblizsiWebovaBarva(TColor barva, bool *presne)
@@ -327,17 +370,26 @@ double Ciede2000(double L1, double a1, double b1, double L2, double a2, double b
 
 bool WebBarvaPodleNazvu(const QString &nazev, TColor *barva)
 {
-    for (const TPojmenovana &p : Pojmenovane())
-        if (nazev.compare(p.nazev, Qt::CaseInsensitive) == 0) {
-            *barva = p.barva;
-            return true;
-        }
-    for (const auto &d : dalsiNazvy)
-        if (nazev.compare(QLatin1String(d.nazev), Qt::CaseInsensitive) == 0) {
-            *barva = d.barva;
-            return true;
-        }
-    return false;
+    // Every pasted text asks, so a text that cannot be a name (digits, "#",
+    // parentheses, or longer than any name) is turned away at once.
+    if (nazev.isEmpty() || nazev.size() > 32)
+        return false;
+    for (QChar c : nazev)
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    static const QHash<QString, TColor> podleNazvu = [] {
+        QHash<QString, TColor> h;
+        for (const auto &d : dalsiNazvy)
+            h.insert(QString::fromLatin1(d.nazev), d.barva);
+        for (const TPojmenovana &p : Pojmenovane())
+            h.insert(p.nazev.toLower(), p.barva);
+        return h;
+    }();
+    const auto i = podleNazvu.constFind(nazev.toLower());
+    if (i == podleNazvu.constEnd())
+        return false;
+    *barva = i.value();
+    return true;
 }
 
 TColor HslNaBarvu(qint64 odstin, qint64 sytost, qint64 svetlost)
