@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -161,6 +162,9 @@ TLab NaLab(TColor barva)
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Stupne = 180.0 / Pi;
 constexpr double Radiany = Pi / 180.0;
+constexpr double Cos30 = 0.86602540378443864676, Sin30 = 0.5;
+constexpr double Cos6 = 0.99452189536827333692, Sin6 = 0.10452846326765347140;
+constexpr double Cos63 = 0.45399049973954679156, Sin63 = 0.89100652418836786236;
 
 // The lightness weight S_L: the lightness term alone, divided by it, is a
 // lower bound of the whole difference, which lets the search skip most
@@ -214,8 +218,14 @@ double RozdilLab(const TLab &p, const TLab &q)
         else
             hp = hp < 360 ? (hp + 360) / 2 : (hp - 360) / 2;
     }
-    const double T = 1 - 0.17 * std::cos((hp - 30) * Radiany) + 0.24 * std::cos(2 * hp * Radiany)
-                     + 0.32 * std::cos((3 * hp + 6) * Radiany) - 0.20 * std::cos((4 * hp - 63) * Radiany);
+    // T = 1 - 0.17 cos(h - 30) + 0.24 cos 2h + 0.32 cos(3h + 6) - 0.20 cos(4h - 63),
+    // from one sine and cosine of h by the multiple-angle formulas.
+    const double s1 = std::sin(hp * Radiany), c1 = std::cos(hp * Radiany);
+    const double c2 = 2 * c1 * c1 - 1, s2 = 2 * s1 * c1;
+    const double c3 = c1 * (4 * c1 * c1 - 3), s3 = s1 * (3 - 4 * s1 * s1);
+    const double c4 = 2 * c2 * c2 - 1, s4 = 2 * s2 * c2;
+    const double T = 1 - 0.17 * (c1 * Cos30 + s1 * Sin30) + 0.24 * c2 + 0.32 * (c3 * Cos6 - s3 * Sin6)
+                     - 0.20 * (c4 * Cos63 + s4 * Sin63);
     const double dTheta = 30 * std::exp(-((hp - 275) / 25) * ((hp - 275) / 25));
     const double Cp7 = Mocnina7(Cp);
     const double RC = 2 * std::sqrt(Cp7 / (Cp7 + 6103515625.0));
@@ -226,6 +236,18 @@ double RozdilLab(const TLab &p, const TLab &q)
 
     const double l = dL / SL, c = dC / SC, h = dH / SH;
     return std::sqrt(l * l + c * c + h * h + RT * c * h);
+}
+
+// A lower bound of the CIEDE2000 difference without any trigonometry:
+// ΔE² ≥ (ΔL/S_L)² + (1 - sin 60°)·(Δa'² + Δb'²)/S_C², because the rotation
+// term |R_T| is at most 2·sin 60°, S_H never exceeds S_C, and the a' scale
+// 1 + G lies between 1 and 1.5.
+double DolniMez(const TLab &p, const TLab &q)
+{
+    const double l = (q.L - p.L) / VahaSvetlosti((p.L + q.L) / 2);
+    const double sc = 1 + 0.045 * 1.5 * (p.C + q.C) / 2;
+    const double ab = ((q.a - p.a) * (q.a - p.a) + (q.b - p.b) * (q.b - p.b)) / (sc * sc);
+    return std::sqrt(l * l + (1 - 0.8660254037844386) * ab);
 }
 
 struct TPojmenovana {
@@ -341,24 +363,34 @@ QString NejblizsiWebovaBarva(TColor barva, bool *presne)
             return p.nazev;
         }
 
+    // Start from the nearest by plain Lab distance: with a close first
+    // bound, the lightness term alone rules out most of the table.
     const TLab lab = NaLab(barva);
-    const TPojmenovana *nejblizsi = nullptr;
-    double nejmensi = 0;
-    for (const TPojmenovana &p : tabulka) {
-        if (nejblizsi) {
-            const double dolniMez = std::abs(p.lab.L - lab.L) / VahaSvetlosti((p.lab.L + lab.L) / 2);
-            if (dolniMez >= nejmensi)
-                continue;
+    size_t nejblizsi = 0;
+    double nejmensi = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < tabulka.size(); ++i) {
+        const TLab &q = tabulka[i].lab;
+        const double e = (q.L - lab.L) * (q.L - lab.L) + (q.a - lab.a) * (q.a - lab.a) + (q.b - lab.b) * (q.b - lab.b);
+        if (e < nejmensi) {
+            nejmensi = e;
+            nejblizsi = i;
         }
-        const double d = RozdilLab(lab, p.lab);
-        if (!nejblizsi || d < nejmensi) {
-            nejblizsi = &p;
+    }
+    nejmensi = RozdilLab(lab, tabulka[nejblizsi].lab);
+    for (size_t i = 0; i < tabulka.size(); ++i) {
+        const TLab &q = tabulka[i].lab;
+        if (i == nejblizsi || DolniMez(lab, q) > nejmensi)
+            continue;
+        const double d = RozdilLab(lab, q);
+        // Of two equally near, the one listed first.
+        if (d < nejmensi || (d == nejmensi && i < nejblizsi)) {
             nejmensi = d;
+            nejblizsi = i;
         }
     }
     if (presne)
         *presne = false;
-    return nejblizsi->nazev;
+    return tabulka[nejblizsi].nazev;
 }
 
 double Ciede2000(double L1, double a1, double b1, double L2, double a2, double b2)
