@@ -12,7 +12,8 @@ namespace {
 constexpr qint64 StropTisicin = qint64(1) << 40;
 
 bool jeCislice(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-bool jeMezera(QChar c) { return c.unicode() == ' ' || c.unicode() == '\t'; }
+// Blanks, tabs and line ends, as the trimming of the whole text counts them.
+bool jeMezera(QChar c) { return c.unicode() <= 32; }
 
 QStringView orizni(QStringView t)
 {

@@ -41,7 +41,9 @@ QStringList ArgumentyProgramu(int argc, char *argv[]);
 // as "-5" included, is the window's as before.
 TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &argumenty);
 
-// True for the commands that run on a QCoreApplication without a window.
+// True for the commands that run on a QCoreApplication without a window. A
+// later command that needs the screen but not the main window gets its own
+// EPrikaz value and its own branch in main().
 bool JePrikazBezOkna(EPrikaz prikaz);
 
 // Runs such a command, writing to `vystup` and `chyby`; returns the exit status.

@@ -219,6 +219,7 @@ void pripady()
         {"two points in a number", QStringLiteral("1.2.3, 4, 5"), {123, 4, 5}, OK},
         {"float with a letter", QStringLiteral("0.5, 0.5, 0.5x"), {5, 5, 5}, OK},
         {"float only two numbers", QStringLiteral("0.5, 0.5,"), {5, 5, 0}, OK},
+        {"float on three lines", QStringLiteral("0.5,\r\n0.5,\n0.5"), {128, 128, 128}, OK},
         // HTML colour names in any letter case.
         {"tomato", QStringLiteral("tomato"), {255, 99, 71}, OK},
         {"RebeccaPurple", QStringLiteral("RebeccaPurple"), {102, 51, 153}, OK},
