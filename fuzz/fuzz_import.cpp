@@ -1,10 +1,12 @@
 // Feeds arbitrary text to the colour text import. Whatever the text, the
 // import must end in three channel values 0-255 with no message, or in
 // exactly one message (after at most two HEX channels), and every colour it
-// accepts must survive a copy in every format and letter case.
+// accepts must survive a copy in every format and letter case, and being
+// written in each text format and read back.
 //
 // The first byte chooses the source (bit 0) and how the rest becomes text
 // (bit 1: UTF-8, or raw UTF-16 so that lone surrogates occur).
+#include "Jadro/Formaty.h"
 #include "Jadro/ImportBarvy.h"
 #include "Jadro/Texty.h"
 
@@ -73,6 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 over(zpet.chyba == EChybaImportu::Zadna && zpet.zapisy.size() == 3);
                 over(zpet.zapisy[0].hodnota == r && zpet.zapisy[1].hodnota == g
                      && zpet.zapisy[2].hodnota == b);
+            }
+        // The exact text formats read back too; HSL and HSV land nearby.
+        for (EFormat format : {EFormat::Dec, EFormat::Hex, EFormat::Rgb, EFormat::Seznam, EFormat::Float,
+                               EFormat::Hsl, EFormat::Hsv})
+            for (bool mala : {false, true}) {
+                const TImportBarvy zpet = ImportujTextBarvy(TextFormatu(RGBBarva(r, g, b), format, mala), zdroj);
+                over(zpet.chyba == EChybaImportu::Zadna && zpet.zapisy.size() == 3);
+                const int odchylka = format == EFormat::Hsl || format == EFormat::Hsv ? 4 : 0;
+                over(std::abs(zpet.zapisy[0].hodnota - r) <= odchylka && std::abs(zpet.zapisy[1].hodnota - g) <= odchylka
+                     && std::abs(zpet.zapisy[2].hodnota - b) <= odchylka);
             }
     } else {
         over(!v.zprava.isEmpty());

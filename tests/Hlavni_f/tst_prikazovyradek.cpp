@@ -106,6 +106,11 @@ void TestPrikazovyRadek::argumentDavaBarvu_data()
     QTest::newRow("control characters around") << QStringList{QStringLiteral("\x01\x1fRGB(255, 128, 0)\x20")};
     QTest::newRow("only the first argument counts")
         << QStringList{QStringLiteral("33023"), QStringLiteral("#0000FF"), QStringLiteral("nonsense")};
+    QTest::newRow("HSL") << QStringList{QStringLiteral("hsl(30, 100%, 50%)")};
+    QTest::newRow("HSV space form") << QStringList{QStringLiteral("HSV(30deg 100% 100%)")};
+    QTest::newRow("CSS space form") << QStringList{QStringLiteral("rgb(255 128 0)")};
+    QTest::newRow("0-1 floats") << QStringList{QStringLiteral("1, 0.502, 0")};
+    QTest::newRow("option-like text after the colour") << QStringList{QStringLiteral("#FF8000"), QStringLiteral("--bogus")};
 }
 
 void TestPrikazovyRadek::argumentDavaBarvu()
@@ -138,6 +143,10 @@ void TestPrikazovyRadek::chybnyArgument_data()
                                << QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy ve formátu funkce RGB, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (0 - 255).");
     QTest::newRow("DEC range") << QStringLiteral("16777216") << QList<int>{0, 0, 0}
                                << QStringLiteral("Ve vstupním parametru je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má hodnotu mimo povolený rozsah 0 až 16777215.");
+    QTest::newRow("HSV range") << QStringLiteral("hsv(30, 100%, 101%)") << QList<int>{0, 0, 0}
+                               << QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).");
+    QTest::newRow("float range") << QStringLiteral("0.5, 0.5, 2.0") << QList<int>{0, 0, 0}
+                                 << QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).");
 }
 
 void TestPrikazovyRadek::chybnyArgument()

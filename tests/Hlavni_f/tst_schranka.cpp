@@ -341,6 +341,21 @@ void TestSchranka::vlozeni_data()
                                          << QStringLiteral("Ve schránce je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má hodnotu mimo povolený rozsah 0 až 16777215.");
     QTest::newRow("megabytes of commas") << QString(4 * 1024 * 1024, QLatin1Char(',')) << beze
                                          << QStringLiteral("Ve schránce je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.");
+    // The forms with their own marker.
+    QTest::newRow("HSL") << QStringLiteral("hsl(210, 50%, 40%)") << QList<int>{51, 102, 153} << QString();
+    QTest::newRow("HSL as the tools write it") << QStringLiteral("HSL(30, 100%, 50%)\n") << QList<int>{255, 128, 0} << QString();
+    QTest::newRow("HSV") << QStringLiteral("hsv(210deg 67% 60%)") << QList<int>{50, 102, 153} << QString();
+    QTest::newRow("CSS space form") << QStringLiteral("rgb(255 128 0)") << QList<int>{255, 128, 0} << QString();
+    QTest::newRow("0-1 floats") << QStringLiteral("0.5, 0.5, 0.5") << QList<int>{128, 128, 128} << QString();
+    QTest::newRow("HTML name") << QStringLiteral("RebeccaPurple") << QList<int>{102, 51, 153} << QString();
+    QTest::newRow("HSL out of range") << QStringLiteral("hsl(30, 100%, 150%)") << beze
+                                      << QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy ve formátu funkce HSL, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).");
+    QTest::newRow("float out of range") << QStringLiteral("1.5, 0, 0") << beze
+                                        << QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).");
+    QTest::newRow("megabytes of decimals") << QStringLiteral("0.") + QString(4 * 1024 * 1024, QLatin1Char('5')) + QStringLiteral(", 0, 1")
+                                           << QList<int>{142, 0, 255} << QString();
+    QTest::newRow("hsl with megabytes of blanks") << QStringLiteral("hsl(210,") + QString(4 * 1024 * 1024, QLatin1Char(' ')) + QStringLiteral("50%, 40%)")
+                                                  << QList<int>{51, 102, 153} << QString();
 }
 
 void TestSchranka::vlozeni()

@@ -1,0 +1,56 @@
+#pragma once
+
+// The command line: the commands for scripts that print and end without any
+// window, and the start-up with a window that everything else gets. Read
+// before any application object exists, so a command needs no display and
+// touches no settings file.
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+enum class EPrikaz {
+    Okno,     // the window, as always: the first argument, if any, is a colour text
+    Napoveda, // --help, -h
+    Verze,    // --version, -v
+    Prevod,   // [--lower] --to FORMAT COLOUR
+    Kontrast, // --contrast COLOUR COLOUR
+    Chyba,    // a malformed command: one line to standard error, status 2
+};
+
+struct TPrikazovyRadek {
+    EPrikaz prikaz = EPrikaz::Okno;
+    bool mala = false;  // --lower
+    QString format;     // the FORMAT of --to, as given
+    QStringList barvy;  // the colour texts of --to (one) or --contrast (two)
+    QString chyba;      // EPrikaz::Chyba: the line for standard error
+};
+
+// Exit statuses of the commands.
+constexpr int KodUspech = 0;
+constexpr int KodNectenaBarva = 1;
+constexpr int KodChybnyPrikaz = 2;
+
+// The arguments after the program name, taken from main()'s argv.
+QStringList ArgumentyProgramu(int argc, char *argv[]);
+
+// What `argumenty` (without the program name) ask for. Only the first
+// argument decides whether there is a command: an option of ours, or
+// anything starting with "--". Any other first argument, a colour text such
+// as "-5" included, is the window's as before.
+TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &argumenty);
+
+// True for the commands that run on a QCoreApplication without a window. A
+// later command that needs the screen but not the main window gets its own
+// EPrikaz value and its own branch in main().
+bool JePrikazBezOkna(EPrikaz prikaz);
+
+// Runs such a command, writing to `vystup` and `chyby`; returns the exit status.
+int SpustPrikaz(const TPrikazovyRadek &prikaz, QTextStream &vystup, QTextStream &chyby);
+
+// The same on standard output and standard error.
+int SpustPrikaz(const TPrikazovyRadek &prikaz);
+
+// The text of --help.
+QString TextNapovedy();
