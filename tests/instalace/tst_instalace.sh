@@ -12,23 +12,40 @@ if [ "${1:-}" = --na-displeji ]; then
     # Second half, inside xvfb-run. Coordinates are the controls' places in
     # the designed forms (client coordinates; there is no window manager).
     program=$2 konfigurace=$3 desktop=$4
+    # A search fails outright when a window it looks at vanishes meanwhile
+    # (a tooltip), so it is repeated.
+    najdi() {
+        local id
+        for _ in $(seq 300); do
+            id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+            [ -n "$id" ] && { echo "$id"; return; }
+            sleep 0.1
+        done
+        echo "no window $1" >&2
+        return 1
+    }
+    # Clicks a point of a window, then leaves it before a tooltip shows up.
+    klikni() {
+        xdotool mousemove --window "$1" "$2" "$3" click 1 mousemove 0 0
+        sleep 0.2
+    }
     "$program" '#FF8000' &
     pid=$!
-    hlavni=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pigmo$' | head -n1)
+    hlavni=$(najdi '^Pigmo$')
     trida=$(xprop -id "$hlavni" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
     ocekavana=$(sed -n 's/^StartupWMClass=//p' "$desktop")
     [ "$trida" = "$ocekavana" ] || { echo "WM_CLASS class '$trida', desktop entry '$ocekavana'"; exit 1; }
 
-    xdotool mousemove --window "$hlavni" 213 316 click 1            # Tl_Konfig
-    konfig=$(timeout 30 xdotool search --sync --onlyvisible --name '^Nastavení prostředí$' | head -n1)
-    xdotool mousemove --window "$konfig" 24 200 click 1             # ChB_PamatovatFormulare
-    xdotool mousemove --window "$konfig" 24 224 click 1             # ChB_PamatovatBarvu
-    xdotool mousemove --window "$konfig" 277 340 click 1            # Tl_Ok
+    klikni "$hlavni" 213 316                                         # Tl_Konfig
+    konfig=$(najdi '^Nastavení prostředí$')
+    klikni "$konfig" 24 200                                          # ChB_PamatovatFormulare
+    klikni "$konfig" 24 224                                          # ChB_PamatovatBarvu
+    klikni "$konfig" 277 340                                         # Tl_Ok
     for _ in $(seq 100); do
         [ -f "$konfigurace/Pigmo/Pigmo.ini" ] && break
         sleep 0.1
     done
-    xdotool mousemove --window "$hlavni" 373 316 click 1            # Tl_Konec
+    klikni "$hlavni" 373 316                                         # Tl_Konec
     timeout 30 tail --pid="$pid" -f /dev/null
     wait "$pid"
     exit
