@@ -134,11 +134,20 @@ class TestTabulkaBarev : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_adresar;
+    QTemporaryDir m_domov;
     QString cesta(const QString &jmeno) const { return m_adresar->filePath(jmeno); }
     QString adresar() const { return m_adresar->path() + QLatin1Char('/'); }
     void uloz(const QString &jmeno, const QByteArray &data) { QVERIFY(ZapisBmp::Uloz(cesta(jmeno), data)); }
 
 private slots:
+    void initTestCase()
+    {
+        // The file dialog starts in the home folder; the test's own keeps it
+        // from reading whatever lies in the real one.
+        QVERIFY(m_domov.isValid());
+        qputenv("HOME", QFile::encodeName(m_domov.path()));
+    }
+
     void init()
     {
         m_adresar = std::make_unique<QTemporaryDir>();
