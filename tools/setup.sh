@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs what building Pigmo needs on Debian 12, skipping what is there.
-# With the argument "test" it also installs what the tests need.
+# With the argument "deb" it also installs what building the Debian package
+# needs; "test" adds what the tests need, the package checks included.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins
     fonts-dejavu-core
 )
+if [ "${1:-}" = deb ] || [ "${1:-}" = test ]; then
+    packages+=(
+        dpkg-dev file
+    )
+fi
 if [ "${1:-}" = test ]; then
     packages+=(
-        xvfb xdotool xauth
+        xvfb xdotool xauth x11-utils
+        desktop-file-utils appstream lintian
     )
 fi
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Pigmo and runs every test headless: once in
-# a normal build, once under AddressSanitizer and UBSan.
+# a normal build, once under AddressSanitizer and UBSan; builds the Debian
+# package and checks it with lintian, whose errors fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test
@@ -8,9 +9,15 @@ tools/setup.sh test
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMO_WERROR=ON
+# Installing inside the build folder lets the install test install this very
+# build and run the installed copy, without a build of its own.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMO_WERROR=ON \
+    -DCMAKE_INSTALL_PREFIX="$PWD/build-test/instalace"
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+deb=$(tools/deb.sh build-deb)
+lintian --fail-on error "$deb"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPIGMO_SANITIZE=ON -DPIGMO_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"

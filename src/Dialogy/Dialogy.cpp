@@ -18,8 +18,18 @@ namespace Vyrobce {
 QString Autor() { return QStringLiteral("Pigmo"); }
 // The project runs no telephone line; the row stays empty rather than invented.
 QString HotLine() { return QString(); }
+namespace {
+QString &domovskaStrankaProTesty()
+{
+    static QString a;
+    return a;
+}
+} // namespace
+
 // The project has no home page of its own yet.
-QString DomovskaStranka() { return QString(); }
+QString DomovskaStranka() { return domovskaStrankaProTesty(); }
+
+void NastavDomovskouStrankuProTesty(const QString &adresa) { domovskaStrankaProTesty() = adresa; }
 
 quint16 KoncovyRok(quint16 rok) { return std::max(rok, MinimalniKoncovyRok); }
 
@@ -130,13 +140,17 @@ TOProgramu::TOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor Ba
     radek("La_HotLine", QStringLiteral("HotLine:"), "La_Telefon", Vyrobce::HotLine());
     radek("La_Copyright", QStringLiteral("Copyright:"), "La_AutorskaPrava",
           Vyrobce::Copyright(koncovyRok));
+    const QString domovskaStranka = Vyrobce::DomovskaStranka();
     La_URL = radek("La_DomovskaStranka", QStringLiteral("Domovská stránka:"), "La_URL",
-                   Vyrobce::DomovskaStranka());
-    La_URL->setCursor(Qt::PointingHandCursor);
-    nastavStylPisma(La_URL, false, true);
-    nastavBarvuPisma(La_URL, QColor(128, 0, 0));
-    La_URL->adjustSize();
-    La_URL->installEventFilter(this);
+                   domovskaStranka);
+    // Without an address a click would hand a bare "http://" to the desktop.
+    if (!domovskaStranka.isEmpty()) {
+        La_URL->setCursor(Qt::PointingHandCursor);
+        nastavStylPisma(La_URL, false, true);
+        nastavBarvuPisma(La_URL, QColor(128, 0, 0));
+        La_URL->adjustSize();
+        La_URL->installEventFilter(this);
+    }
 
     // The only button closes the box the way Escape and the close box do.
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);

@@ -16,7 +16,12 @@ quint16 AktualniRok();
 namespace Vyrobce {
 QString Autor();
 QString HotLine();
-QString DomovskaStranka(); // written without a scheme
+// Written without a scheme; empty while the project has none, and the box
+// then shows no link.
+QString DomovskaStranka();
+// Makes DomovskaStranka() answer this address (tests check the link with
+// one); an empty text restores the project's own.
+void NastavDomovskouStrankuProTesty(const QString &adresa);
 constexpr quint16 PocatecniRok = 2026;
 constexpr quint16 MinimalniKoncovyRok = 2026;
 // The copyright line's end year: the given year, but never before the minimum.
@@ -25,7 +30,7 @@ QString Copyright(quint16 koncovyRok);
 } // namespace Vyrobce
 
 // The About box as ZobrazOProgramu builds it: a white dialog of labels placed
-// by fixed arithmetic, with the maker's home page as a link.
+// by fixed arithmetic, with the maker's home page, when there is one, as a link.
 class TOProgramu : public QDialog {
     Q_OBJECT
 

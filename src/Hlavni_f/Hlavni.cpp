@@ -40,23 +40,6 @@ QIcon vzorekBarvy(const QColor &barva)
     return QIcon(p);
 }
 
-QIcon ikonaAplikace()
-{
-    QIcon ikona;
-    for (int rozmer : {16, 32}) {
-        QPixmap p(rozmer, rozmer);
-        p.fill(Qt::transparent);
-        QPainter malir(&p);
-        const int pul = rozmer / 2;
-        malir.fillRect(0, 0, pul, pul, Qt::red);
-        malir.fillRect(pul, 0, pul, pul, Qt::green);
-        malir.fillRect(0, pul, pul, pul, Qt::blue);
-        malir.fillRect(pul, pul, pul, pul, Qt::yellow);
-        ikona.addPixmap(p);
-    }
-    return ikona;
-}
-
 void nastavBarvuPozadi(QWidget *w, const QColor &barva)
 {
     QPalette p = w->palette();
@@ -73,7 +56,7 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    setWindowIcon(ikonaAplikace());
+    // The window shows the application's icon (NastavIdentituAplikace).
 
     for (QLineEdit *e : {ui->RHEXEdit, ui->GHEXEdit, ui->BHEXEdit}) {
         QPalette p = e->palette();
@@ -233,7 +216,7 @@ void THlavni::ZapisText(QLineEdit *edit, const QString &text)
 
 void THlavni::FormCreate(const QStringList &argumenty)
 {
-    AdresarProgramu = Platforma::AdresarSpustitelnehoSouboru();
+    AdresarProgramu = Platforma::AdresarNastaveni();
     TStartHodnoty start;
     TIniSoubor(AdresarProgramu + QStringLiteral("Pigmo.ini")).Nacti(IniHodnoty, start);
 
@@ -287,6 +270,7 @@ void THlavni::FormClose()
         return;
     QString chyba;
     const TIniSoubor soubor(AdresarProgramu + QStringLiteral("Pigmo.ini"));
+    Platforma::ZalozAdresarSouboru(soubor.cesta());
     if (!soubor.ZapisPriZavreni(IniHodnoty, int(BarvaSwatche()), x(), y(), &chyba))
         ZobrazZpravu(chyba);
 }

@@ -28,6 +28,9 @@ public:
     explicit THlavni(const QStringList &argumenty = {}, QWidget *parent = nullptr);
     ~THlavni() override;
 
+    // The folder of Pigmo.ini and of the eyedropper's pictures, with its
+    // trailing separator: the executable's own folder, or for the installed
+    // program the user's config folder (Platforma::AdresarNastaveni).
     QString AdresarProgramu;
     TIniHodnoty IniHodnoty;
 

@@ -43,9 +43,8 @@ void THlavni::La_OnLineMouseLeave() { nastavPodtrzeni(ui->La_OnLine, false); }
 
 void THlavni::Akce_AboutExecute()
 {
-    // The project has not published a licence; the row stays empty rather
-    // than claim one.
-    const QString stavLicence;
+    // The SPDX identifier of the licence in LICENSE.
+    const QString stavLicence = QStringLiteral("MIT");
     ZobrazOProgramu(QPixmap(), true, RGBBarva(0, 0, 128), ZjistiVerziProgramu(),
                     QStringLiteral("2016-12-17"), QString(), stavLicence);
 }

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// Reading the eyedropper's BMP pictures. The header is checked before the
-// decoder runs, so that a file claiming an enormous size is refused without
-// any attempt to allocate it, and a file cut short is reported instead of
-// being shown half black. Needs no widget.
+// Reading the eyedropper's BMP pictures. The header is checked before any
+// pixel is decoded, so that a file claiming an enormous size is refused
+// without any attempt to allocate it, and a file cut short is reported
+// instead of being shown half black. The decoder is our own: every pixel it
+// delivers comes from the file or is black (a pixel that an RLE file skips,
+// a colour index past the file's colour table). Needs no widget.
 
 // The largest picture the eyedropper opens: each side, and all pixels
 // together (64 million pixels take 256 MB as 32-bit pixels).
@@ -30,11 +32,27 @@ struct TBmpHlavicka {
     // filled whenever the header gives them.
     qint64 sirka = 0;
     qint64 vyska = 0;
+    // Bytes from the file's start that decoding reads at most; a longer
+    // file's rest is never needed.
+    qint64 potrebnaDelka = 0;
 };
 
 // Checks the beginning of a file (`zacatek`, at least DelkaHlavickyBmp bytes
-// when the file has them) against the file's size in bytes.
+// when the file has them) against the file's size in bytes: the header, the
+// position of the pixel data behind the headers and colour masks, and for
+// uncompressed files that every row is in the file.
 TBmpHlavicka ZkontrolujBmp(const QByteArray &zacatek, qint64 velikostSouboru);
+
+// Decodes a whole BMP file held in memory into a 32-bit picture (RGB32, or
+// ARGB32 when the file has an alpha channel). A null image when the file
+// fails ZkontrolujBmp or its compressed pixel data end early; `hlavicka`,
+// when given, then tells why.
+QImage DekodujBmp(const QByteArray &data, TBmpHlavicka *hlavicka = nullptr);
+
+// The Czech message for a picture that cannot be opened, naming it as
+// `jmeno`; for a too large picture it gives its size and the limits.
+QString ZpravaPrilisVelky(const QString &jmeno, qint64 sirka, qint64 vyska);
+QString ZpravaPoskozeny(const QString &jmeno);
 
 // Loads the BMP file at `cesta`. On failure returns a null image and sets
 // `chyba` to a Czech message that names the file as `jmeno`.

@@ -1,7 +1,6 @@
 #include "Jadro/IniSoubor.h"
 
 #include "Jadro/IniDokument.h"
-#include "Jadro/Kodovani1250.h"
 #include "Jadro/Prevody.h"
 
 #include <QDir>
@@ -9,11 +8,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // A settings file is a few hundred bytes; anything this large is not one we
-// wrote, and reading it whole could exhaust memory. It is left alone.
-constexpr qint64 NejvetsiSoubor = qint64(256) * 1024 * 1024;
+// wrote. It reads as all defaults and is never replaced.
+constexpr qint64 NejvetsiSoubor = qint64(16) * 1024 * 1024;
 
 // One key of Pigmo.ini: where it lives and which value it carries. The
 // default of each key is the value of a freshly made record.
@@ -109,9 +113,14 @@ QString textKlice(const TKlic &k, const TIniHodnoty &hodnoty, const TStartHodnot
 
 enum class TStavCteni { Nacteno, Chybi, NeniSoubor, PrilisVelky, Necitelny };
 
-// The whole file as text, or why there is none. `duvod` gets the Czech reason
-// for the states that forbid replacing the file.
-TStavCteni nactiText(const QString &cesta, QString *text, QString *duvod)
+QString duvodVelikosti()
+{
+    return QStringLiteral("stávající soubor je větší než 16 MiB, a proto se nepřepisuje");
+}
+
+// The whole file, or why there is none. `duvod` gets the Czech reason for the
+// states that forbid replacing the file.
+TStavCteni nactiBajty(const QString &cesta, QByteArray *bajty, QString *duvod)
 {
     const QFileInfo info(cesta);
     if (!info.exists())
@@ -126,27 +135,38 @@ TStavCteni nactiText(const QString &cesta, QString *text, QString *duvod)
         return TStavCteni::NeniSoubor;
     }
     if (info.size() > NejvetsiSoubor) {
-        *duvod = QStringLiteral("stávající soubor je větší než 256 MiB, a proto se nepřepisuje");
+        *duvod = duvodVelikosti();
         return TStavCteni::PrilisVelky;
     }
     QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) {
+    auto necitelny = [&] {
         *duvod = QStringLiteral("stávající soubor nelze přečíst, a proto se nepřepisuje (%1)")
                      .arg(soubor.errorString());
         return TStavCteni::Necitelny;
+    };
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return necitelny();
+    // The size is only a hint: the file may have grown since, and some files
+    // (those under /proc) report 0 and never end. Never more than the cap and
+    // one byte is read.
+    bajty->clear();
+    bajty->reserve(qsizetype(info.size()) + 1);
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 zbyva = NejvetsiSoubor + 1 - bajty->size();
+        const qint64 precteno = soubor.read(blok.data(), qMin<qint64>(blok.size(), zbyva));
+        if (precteno < 0)
+            return necitelny();
+        if (precteno == 0)
+            break;
+        bajty->append(blok.constData(), qsizetype(precteno));
+        if (bajty->size() > NejvetsiSoubor) {
+            bajty->clear();
+            bajty->squeeze();
+            *duvod = duvodVelikosti();
+            return TStavCteni::PrilisVelky;
+        }
     }
-    const QByteArray obsah = soubor.readAll();
-    if (soubor.error() != QFileDevice::NoError) {
-        *duvod = QStringLiteral("stávající soubor nelze přečíst, a proto se nepřepisuje (%1)")
-                     .arg(soubor.errorString());
-        return TStavCteni::Necitelny;
-    }
-    // The file may have grown since its size was checked.
-    if (obsah.size() > NejvetsiSoubor) {
-        *duvod = QStringLiteral("stávající soubor je větší než 256 MiB, a proto se nepřepisuje");
-        return TStavCteni::PrilisVelky;
-    }
-    *text = DekodujTextovySoubor(obsah);
     return TStavCteni::Nacteno;
 }
 
@@ -187,8 +207,49 @@ QString duvodChyby(const QFileDevice &soubor, const QString &cesta)
     return duvod;
 }
 
-// Sets the given keys in the file's text and puts the new text in place of the
-// old file in one step: a failure at any point leaves the old file as it was.
+// The new file's bytes: the old file with the given keys set. Every key of
+// the table is the program's own, so its line may change encoding.
+QByteArray novyObsah(QByteArray stary, const std::vector<const TKlic *> &zapisovane,
+                     const TIniHodnoty &hodnoty, const TStartHodnoty &start)
+{
+    TIniDokument dokument = TIniDokument::ZBajtu(std::move(stary));
+    for (const TKlic &k : klice())
+        dokument.Prevezmi(k.sekce, k.nazev);
+    for (const TKlic *k : zapisovane)
+        dokument.Nastav(k->sekce, k->nazev, textKlice(*k, hodnoty, start));
+    return dokument.Bajty();
+}
+
+#ifdef Q_OS_UNIX
+// The old file's owner, group and mode (a symbolic link followed, as QSaveFile
+// does), so that a save by the superuser does not hand the file to root.
+struct TPuvodniSoubor {
+    bool existuje = false;
+    struct stat udaje = {};
+};
+
+TPuvodniSoubor puvodniSoubor(const QString &cesta)
+{
+    TPuvodniSoubor p;
+    p.existuje = ::stat(QFile::encodeName(cesta).constData(), &p.udaje) == 0;
+    return p;
+}
+
+// Where the process may: root may give the file back to its owner, a user
+// only to a group of his own (refused, the file stays his, with the old mode).
+// Owner first, as chown clears the set-id bits.
+void prevezmiVlastnictvi(const QSaveFile &soubor, const TPuvodniSoubor &p)
+{
+    if (!p.existuje)
+        return;
+    const int popisovac = soubor.handle();
+    [[maybe_unused]] const int predano = ::fchown(popisovac, p.udaje.st_uid, p.udaje.st_gid);
+    ::fchmod(popisovac, p.udaje.st_mode & 07777);
+}
+#endif
+
+// Sets the given keys in the file and puts the new file in place of the old
+// one in one step: a failure at any point leaves the old file as it was.
 bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
            const TIniHodnoty &hodnoty, const TStartHodnoty &start, QString *chyba)
 {
@@ -199,22 +260,29 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
         return false;
     };
 
-    QString text;
+    QByteArray obsah;
     QString duvod;
-    const TStavCteni stav = nactiText(cesta, &text, &duvod);
+    const TStavCteni stav = nactiBajty(cesta, &obsah, &duvod);
     if (stav != TStavCteni::Nacteno && stav != TStavCteni::Chybi)
         return selhani(duvod);
+    obsah = novyObsah(std::move(obsah), zapisovane, hodnoty, start);
 
-    TIniDokument dokument(std::move(text));
-    for (const TKlic *k : zapisovane)
-        dokument.Nastav(k->sekce, k->nazev, textKlice(*k, hodnoty, start));
-    const QByteArray obsah = ZakodujTextovySoubor(dokument.Text());
+#ifdef Q_OS_UNIX
+    // The superuser could replace any file; one its owner may not write is
+    // left alone as it is for everybody else.
+    const TPuvodniSoubor puvodni = puvodniSoubor(cesta);
+    if (puvodni.existuje && !(puvodni.udaje.st_mode & S_IWUSR))
+        return selhani(QStringLiteral("soubor je chráněn proti zápisu"));
+#endif
 
     QSaveFile soubor(cesta);
     // Writing straight into the old file would lose it when the write fails.
     soubor.setDirectWriteFallback(false);
     if (!soubor.open(QIODevice::WriteOnly))
         return selhani(duvodChyby(soubor, cesta));
+#ifdef Q_OS_UNIX
+    prevezmiVlastnictvi(soubor, puvodni);
+#endif
     if (soubor.write(obsah) != obsah.size()) {
         const QString d = duvodChyby(soubor, cesta);
         soubor.cancelWriting();
@@ -233,11 +301,11 @@ void TIniSoubor::Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const
 {
     hodnoty = TIniHodnoty();
     start = TStartHodnoty();
-    QString text;
+    QByteArray bajty;
     QString duvod;
-    if (nactiText(m_cesta, &text, &duvod) != TStavCteni::Nacteno)
+    if (nactiBajty(m_cesta, &bajty, &duvod) != TStavCteni::Nacteno)
         return;
-    const TIniDokument dokument(std::move(text));
+    const TIniDokument dokument = TIniDokument::ZBajtu(std::move(bajty));
     for (const TKlic &k : klice())
         prectiKlic(dokument, k, hodnoty, start);
 }

@@ -6,8 +6,10 @@
 
 // Pigmo.ini: the three moments at which the program touches it. Each write
 // changes only its own keys and keeps every other line of the file (unknown
-// keys, sections, comments) as it was; the new file replaces the old one
-// atomically, so a failed write leaves the old file whole.
+// keys, sections, comments) byte for byte as it was; the new file replaces
+// the old one atomically, so a failed write leaves the old file whole, and
+// takes over its owner, group and mode where the process may set them. A file
+// larger than 16 MiB, or one its owner may not write, is never replaced.
 class TIniSoubor {
 public:
     explicit TIniSoubor(QString cesta);
@@ -15,7 +17,8 @@ public:
     const QString &cesta() const { return m_cesta; }
 
     // Reads the twenty keys in order; a missing file, key or malformed value
-    // gives the key's default. Never creates the file.
+    // gives the key's default, and so does a file larger than 16 MiB. Never
+    // creates the file.
     void Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const;
 
     // The main window's close: "VybranaBarva", "HlavniZleva", "HlavniZhora",

@@ -1,7 +1,6 @@
 #include "Jadro/Kodovani1250.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 namespace {
 
@@ -102,15 +101,117 @@ QByteArray ZakodujCp1250(QStringView text)
     return zakoduj(text, &uplne);
 }
 
+namespace {
+
+bool jePokracovaci(uchar b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// Length of the valid UTF-8 sequence at `i` (which holds a byte above 0x7F),
+// or 0 when the byte begins none. Overlong forms, surrogates and code points
+// above U+10FFFF are not valid.
+qsizetype delkaSekvence(QByteArrayView b, qsizetype i, char32_t *znak)
+{
+    const uchar prvni = uchar(b[i]);
+    qsizetype delka;
+    char32_t hodnota;
+    uchar min = 0x80, max = 0xBF; // allowed range of the second byte
+    if (prvni >= 0xC2 && prvni <= 0xDF) {
+        delka = 2;
+        hodnota = prvni & 0x1F;
+    } else if (prvni >= 0xE0 && prvni <= 0xEF) {
+        delka = 3;
+        hodnota = prvni & 0x0F;
+        if (prvni == 0xE0)
+            min = 0xA0;
+        else if (prvni == 0xED)
+            max = 0x9F;
+    } else if (prvni >= 0xF0 && prvni <= 0xF4) {
+        delka = 4;
+        hodnota = prvni & 0x07;
+        if (prvni == 0xF0)
+            min = 0x90;
+        else if (prvni == 0xF4)
+            max = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + delka > b.size())
+        return 0;
+    const uchar druhy = uchar(b[i + 1]);
+    if (druhy < min || druhy > max)
+        return 0;
+    for (qsizetype k = 1; k < delka; ++k) {
+        const uchar dalsi = uchar(b[i + k]);
+        if (!jePokracovaci(dalsi))
+            return 0;
+        hodnota = (hodnota << 6) | (dalsi & 0x3F);
+    }
+    *znak = hodnota;
+    return delka;
+}
+
+} // namespace
+
+EKodovani OdhadniKodovani(QByteArrayView bajty)
+{
+    qsizetype platne = 0;
+    qsizetype cizi = 0;
+    for (qsizetype i = 0; i < bajty.size();) {
+        if (uchar(bajty[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t znak;
+        if (const qsizetype delka = delkaSekvence(bajty, i, &znak)) {
+            ++platne;
+            i += delka;
+        } else {
+            ++cizi;
+            ++i;
+        }
+    }
+    if (platne == 0 && cizi == 0)
+        return EKodovani::Ascii;
+    return platne > cizi ? EKodovani::Utf8 : EKodovani::Cp1250;
+}
+
+QString DekodujUtf8S1250(QByteArrayView bajty)
+{
+    QString text;
+    text.reserve(bajty.size());
+    for (qsizetype i = 0; i < bajty.size();) {
+        const uchar b = uchar(bajty[i]);
+        if (b < 0x80) {
+            text.append(QChar(char16_t(b)));
+            ++i;
+            continue;
+        }
+        char32_t znak;
+        if (const qsizetype delka = delkaSekvence(bajty, i, &znak)) {
+            if (znak > 0xFFFF) {
+                text.append(QChar(QChar::highSurrogate(znak)));
+                text.append(QChar(QChar::lowSurrogate(znak)));
+            } else {
+                text.append(QChar(char16_t(znak)));
+            }
+            i += delka;
+        } else {
+            text.append(QChar(horniPolovina[b - 0x80]));
+            ++i;
+        }
+    }
+    return text;
+}
+
 QString DekodujTextovySoubor(const QByteArray &obsah)
 {
     if (obsah.startsWith(bomUtf8))
-        return QString::fromUtf8(obsah.constData() + 3, obsah.size() - 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(obsah);
-    if (!utf8.hasError())
-        return text;
-    return DekodujCp1250(obsah);
+        return DekodujUtf8S1250(QByteArrayView(obsah).sliced(3));
+    if (OdhadniKodovani(obsah) == EKodovani::Cp1250)
+        return DekodujCp1250(obsah);
+    return DekodujUtf8S1250(obsah);
 }
 
 QByteArray ZakodujTextovySoubor(QStringView text)

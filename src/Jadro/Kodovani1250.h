@@ -20,8 +20,22 @@ bool LzeZakodovatCp1250(QStringView text);
 // The Windows-1250 bytes of `text`; a character without a byte becomes '?'.
 QByteArray ZakodujCp1250(QStringView text);
 
-// A text file of unknown origin: a UTF-8 byte-order mark or valid UTF-8 means
-// UTF-8, anything else is Windows-1250 (which never fails).
+// Which of the two encodings a text without a byte-order mark is in, judged
+// by its bytes above 0x7F: none at all is plain ASCII (the same in both);
+// otherwise the valid UTF-8 sequences are weighed against the bytes that
+// begin none. A Windows-1250 text rarely forms a valid sequence by chance and
+// a UTF-8 text rarely holds a stray byte, so the larger count wins; a tie goes
+// to Windows-1250, the encoding of the files shared with the Windows build.
+enum class EKodovani { Ascii, Utf8, Cp1250 };
+EKodovani OdhadniKodovani(QByteArrayView bajty);
+
+// UTF-8 in which every byte that begins no valid sequence is read as
+// Windows-1250: a stray byte in a UTF-8 file, or a Windows-1250 line in it,
+// stays readable instead of turning into U+FFFD. Valid UTF-8 decodes as usual.
+QString DekodujUtf8S1250(QByteArrayView bajty);
+
+// A text file of unknown origin: a UTF-8 byte-order mark means UTF-8,
+// otherwise OdhadniKodovani() decides. Never fails.
 QString DekodujTextovySoubor(const QByteArray &obsah);
 
 // Windows-1250 when the whole text fits it, so that the Windows build reads

@@ -111,6 +111,7 @@ void TKonfig::Tl_OkClick()
     // The record already holds the new values; a failed write is reported
     // and the dialog closes anyway, as the settings are in force for this run.
     QString chyba;
+    Platforma::ZalozAdresarSouboru(m_cestaNastaveni);
     if (!TIniSoubor(m_cestaNastaveni).ZapisNastaveni(m_iniHodnoty, &chyba))
         ZobrazZpravu(chyba);
     accept();

@@ -1,23 +1,68 @@
 #include "TabulkaBarev_f/TabulkaBarev.h"
 
 #include "Jadro/BmpSoubor.h"
+#include "Jadro/Obrazek.h"
 #include "ui_TabulkaBarev.h"
 #include "util/Platforma.h"
 #include "util/Zpravy.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
 
 namespace {
 constexpr int minimalniSirka = 400;
 constexpr int minimalniVyska = 330;
 constexpr int sirkyPanelu[] = {80, 90, 85};
+
+// The folder the file dialog last opened a picture from, for this run.
+QString &posledniSlozka()
+{
+    static QString slozka;
+    return slozka;
+}
+
+// The first local file among dropped or copied URLs.
+QString mistniSoubor(const QMimeData *data)
+{
+    if (data && data->hasUrls())
+        for (const QUrl &url : data->urls())
+            if (url.isLocalFile())
+                return url.toLocalFile();
+    return QString();
+}
+
+bool nesePixely(const QMimeData *data)
+{
+    if (!data)
+        return false;
+    if (data->hasImage())
+        return true;
+    for (const QString &typ : TypyObrazku())
+        if (data->hasFormat(typ))
+            return true;
+    return false;
+}
+
+// Whether Ctrl+V would paste a picture rather than text.
+bool schrankaNeseObrazek()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return nesePixely(data) || !mistniSoubor(data).isEmpty();
+}
 
 void nastavBarvuPozadi(QWidget *w, const QColor &barva)
 {
@@ -75,6 +120,9 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
     Akce_Enter = akce(QStringLiteral("Akce_Enter"), QKeySequence(Qt::Key_Return));
     // The keypad's Enter is the same key to the user.
     Akce_Enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Akce_Vlozit = akce(QStringLiteral("Akce_Vlozit"), QKeySequence::Paste);
+    Akce_Vlozit->setShortcuts(QKeySequence::Paste);
+    connect(Akce_Vlozit, &QAction::triggered, this, [this] { Akce_VlozitExecute(); });
     connect(Akce_Esc, &QAction::triggered, this, [this] { Akce_EscExecute(); });
     connect(Akce_Enter, &QAction::triggered, this, [this] { Akce_EnterExecute(); });
 
@@ -83,6 +131,14 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
         done(1);
     });
     connect(ui->Tl_Storno, &QPushButton::clicked, this, [this] { done(2); });
+
+    QIcon slozka = QIcon::fromTheme(QStringLiteral("document-open"));
+    if (slozka.isNull())
+        slozka = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    ui->Tl_Otevrit->setIcon(slozka);
+    ui->Tl_Otevrit->setShortcut(QKeySequence::Open);
+    connect(ui->Tl_Otevrit, &QToolButton::clicked, this, [this] { Tl_OtevritClick(); });
+    setAcceptDrops(true);
 
     FormCreate();
 }
@@ -278,9 +334,130 @@ bool TTabulkaBarev::eventFilter(QObject *objekt, QEvent *udalost)
             break;
         }
     } else if (udalost->type() == QEvent::KeyPress) {
+        auto *klavesa = static_cast<QKeyEvent *>(udalost);
+        // The combo box pastes text; a picture on the clipboard goes to the
+        // picture area instead.
+        if (klavesa->matches(QKeySequence::Paste) && schrankaNeseObrazek()) {
+            Akce_VlozitExecute();
+            return true;
+        }
         // Completion must not undo the deletion the user asked for.
-        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
-        m_mazani = klavesa == Qt::Key_Backspace || klavesa == Qt::Key_Delete;
+        m_mazani = klavesa->key() == Qt::Key_Backspace || klavesa->key() == Qt::Key_Delete;
+    } else if (objekt == ui->ComboBox1->lineEdit()
+               && (udalost->type() == QEvent::DragEnter || udalost->type() == QEvent::Drop)) {
+        // A file dropped on the combo box is opened, not typed in as its path.
+        if (!mistniSoubor(static_cast<QDropEvent *>(udalost)->mimeData()).isEmpty()) {
+            if (udalost->type() == QEvent::DragEnter)
+                dragEnterEvent(static_cast<QDragEnterEvent *>(udalost));
+            else
+                dropEvent(static_cast<QDropEvent *>(udalost));
+            return true;
+        }
     }
     return QDialog::eventFilter(objekt, udalost);
+}
+
+void TTabulkaBarev::dragEnterEvent(QDragEnterEvent *udalost)
+{
+    if (!mistniSoubor(udalost->mimeData()).isEmpty())
+        udalost->acceptProposedAction();
+}
+
+void TTabulkaBarev::dropEvent(QDropEvent *udalost)
+{
+    const QString cesta = mistniSoubor(udalost->mimeData());
+    if (cesta.isEmpty())
+        return;
+    udalost->acceptProposedAction();
+    // The drag source waits for the drop to end; a message box about the
+    // file must not hold it.
+    QTimer::singleShot(0, this, [this, cesta] { OtevriSoubor(cesta); });
+}
+
+void TTabulkaBarev::Tl_OtevritClick()
+{
+    QString slozka = posledniSlozka();
+    if (slozka.isEmpty())
+        slozka = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // A missing folder would be offered as a file name.
+    if (!QFileInfo(slozka).isDir())
+        slozka = QDir::homePath();
+    const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' ')))
+                          + QStringLiteral(";;") + tr("Všechny soubory (*)");
+    const QString cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
+    if (cesta.isEmpty())
+        return;
+    posledniSlozka() = QFileInfo(cesta).absolutePath();
+    OtevriSoubor(cesta);
+}
+
+void TTabulkaBarev::Akce_VlozitExecute()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!nesePixely(data) && mistniSoubor(data).isEmpty()) {
+        ZobrazZpravu(tr("Ve schránce není žádný obrázek."));
+        return;
+    }
+    VlozObrazek(data);
+}
+
+void TTabulkaBarev::VlozObrazek(const QMimeData *data)
+{
+    const QString soubor = mistniSoubor(data);
+    if (!soubor.isEmpty()) {
+        // Copied in a file manager: the file itself, known by its name.
+        OtevriSoubor(soubor);
+        return;
+    }
+    const QString jmeno = tr("Obrázek ze schránky");
+    QString chyba;
+    QImage obrazek;
+    bool nalezeno = false;
+    // The file's own bytes first: their header is checked before decoding.
+    for (const QString &typ : TypyObrazku()) {
+        const QByteArray bajty = data->hasFormat(typ) ? data->data(typ) : QByteArray();
+        if (!bajty.isEmpty()) {
+            obrazek = NactiObrazekZDat(bajty, jmeno, &chyba);
+            nalezeno = true;
+            break;
+        }
+    }
+    if (!nalezeno)
+        obrazek = PrevezmiObrazek(qvariant_cast<QImage>(data->imageData()), jmeno, &chyba);
+    if (obrazek.isNull()) {
+        ZobrazChybu(chyba);
+        return;
+    }
+    ZobrazCiziObrazek(obrazek, jmeno);
+}
+
+void TTabulkaBarev::OtevriSoubor(const QString &cesta)
+{
+    const QFileInfo info(cesta);
+    QString chyba;
+    const QImage obrazek = NactiObrazek(cesta, info.fileName(), &chyba);
+    // A picture that fails leaves the one shown, and its name, as they were.
+    if (obrazek.isNull()) {
+        ZobrazChybu(chyba);
+        return;
+    }
+    // A file of the list is shown as its item.
+    const int polozka = ui->ComboBox1->findText(info.fileName(), Qt::MatchFixedString);
+    if (polozka >= 0
+        && QFileInfo(m_adresar + ui->ComboBox1->itemText(polozka)).canonicalFilePath()
+               == info.canonicalFilePath()) {
+        NastavObrazek(obrazek);
+        ui->ComboBox1->setCurrentIndex(polozka);
+        m_vybrana = polozka;
+        return;
+    }
+    ZobrazCiziObrazek(obrazek, info.fileName());
+}
+
+void TTabulkaBarev::ZobrazCiziObrazek(const QImage &obrazek, const QString &jmeno)
+{
+    NastavObrazek(obrazek);
+    ui->ComboBox1->setCurrentIndex(-1);
+    ui->ComboBox1->setEditText(jmeno);
+    m_vybrana = -1;
 }

@@ -9,13 +9,15 @@
 
 class QAction;
 class QLabel;
+class QMimeData;
 
 namespace Ui {
 class TTabulkaBarev;
 }
 
-// The eyedropper: shows one of the BMP pictures of the program folder and
-// takes the stored colour of the pixel clicked. The swatch Panel3 is the
+// The eyedropper: shows one of the BMP pictures of the program folder, or
+// any picture opened, dropped or pasted, and takes the stored colour of the
+// pixel clicked. The swatch Panel3 is the
 // only store of the picked colour. Position, size, picture name and the
 // accepted colour live in the main window's settings record.
 class TTabulkaBarev : public QDialog {
@@ -32,6 +34,8 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    void dragEnterEvent(QDragEnterEvent *udalost) override;
+    void dropEvent(QDropEvent *udalost) override;
 
 private:
     void FormCreate();
@@ -44,6 +48,12 @@ private:
     void Akce_EnterExecute();
     void Akce_EscExecute();
     void ZobrazHodnoty();
+    // Pictures from outside the list.
+    void Tl_OtevritClick();
+    void Akce_VlozitExecute();
+    void OtevriSoubor(const QString &cesta);
+    void VlozObrazek(const QMimeData *data);
+    void ZobrazCiziObrazek(const QImage &obrazek, const QString &jmeno);
 
     TColor BarvaPanelu3() const;
     void NastavObrazek(const QImage &obrazek);
@@ -57,6 +67,7 @@ private:
     QImage m_obrazek;
     QAction *Akce_Enter = nullptr;
     QAction *Akce_Esc = nullptr;
+    QAction *Akce_Vlozit = nullptr;
     QLabel *m_panely[4] = {};
     // The list item whose picture is loaded, -1 after typed text that names none.
     int m_vybrana = -1;

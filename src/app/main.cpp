@@ -1,5 +1,6 @@
 #include "Hlavni_f/Hlavni.h"
 #include "app/PrikazovyRadek.h"
+#include "util/Aplikace.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication aplikace(argc, argv);
     aplikace.setApplicationName(QStringLiteral("Pigmo"));
     aplikace.setApplicationVersion(QStringLiteral("1.1"));
+    NastavIdentituAplikace();
 
     THlavni hlavni(aplikace.arguments().mid(1));
     hlavni.show();

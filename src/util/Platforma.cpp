@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace Platforma {
 
@@ -17,6 +19,21 @@ QString &adresarProTesty()
 {
     static QString a;
     return a;
+}
+
+QString sLomitkem(QString adresar)
+{
+    if (!adresar.endsWith(QLatin1Char('/')))
+        adresar += QLatin1Char('/');
+    return adresar;
+}
+
+// The same folder however it is written: through links where it exists.
+QString porovnatelny(const QString &adresar)
+{
+    const QFileInfo info(adresar);
+    const QString skutecny = info.canonicalFilePath();
+    return skutecny.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : skutecny;
 }
 } // namespace
 
@@ -32,13 +49,38 @@ void NastavPipani(std::function<void()> f) { pipnuti() = std::move(f); }
 
 QString AdresarSpustitelnehoSouboru()
 {
-    QString a = adresarProTesty().isEmpty() ? QCoreApplication::applicationDirPath() : adresarProTesty();
-    if (!a.endsWith(QLatin1Char('/')))
-        a += QLatin1Char('/');
-    return a;
+    return sLomitkem(adresarProTesty().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                 : adresarProTesty());
 }
 
 void NastavAdresarProTesty(const QString &adresar) { adresarProTesty() = adresar; }
+
+QString VyberAdresarNastaveni(const QString &adresarProgramu, const QString &instalacni,
+                              const QString &konfiguracni)
+{
+    if (!instalacni.isEmpty() && porovnatelny(adresarProgramu) == porovnatelny(instalacni))
+        return sLomitkem(konfiguracni);
+    return sLomitkem(adresarProgramu);
+}
+
+QString AdresarNastaveni()
+{
+    if (!adresarProTesty().isEmpty())
+        return AdresarSpustitelnehoSouboru();
+#ifdef PIGMO_INSTALACNI_ADRESAR
+    const QString instalacni = QStringLiteral(PIGMO_INSTALACNI_ADRESAR);
+#else
+    const QString instalacni;
+#endif
+    return VyberAdresarNastaveni(
+        QCoreApplication::applicationDirPath(), instalacni,
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+bool ZalozAdresarSouboru(const QString &cestaSouboru)
+{
+    return QDir().mkpath(QFileInfo(cestaSouboru).absolutePath());
+}
 
 QSize VelikostObrazovky()
 {

@@ -16,9 +16,25 @@ void NastavPipani(std::function<void()> pipnuti);
 
 // The folder of the running executable, with a trailing separator.
 QString AdresarSpustitelnehoSouboru();
-// Makes AdresarSpustitelnehoSouboru() answer this folder instead (tests run
-// against a temporary folder); an empty text restores the real one.
+// Makes AdresarSpustitelnehoSouboru() and AdresarNastaveni() answer this
+// folder instead (tests run against a temporary folder); an empty text
+// restores the real ones.
 void NastavAdresarProTesty(const QString &adresar);
+
+// The folder of Pigmo.ini and of the eyedropper's pictures, with a trailing
+// separator: the user's config folder for the executable installed to the
+// binary folder configured at build time, the executable's folder otherwise.
+QString AdresarNastaveni();
+// The rule behind AdresarNastaveni(): `instalacni` is the configured binary
+// folder, `konfiguracni` the user's config folder for the program. Symbolic
+// links and trailing separators do not matter; an empty `instalacni` means
+// "never installed".
+QString VyberAdresarNastaveni(const QString &adresarProgramu, const QString &instalacni,
+                              const QString &konfiguracni);
+// Creates the folder that is to hold `cestaSouboru` when it is missing, so
+// that the first write into a fresh config folder can succeed. False when it
+// cannot be created; the write that follows then reports why.
+bool ZalozAdresarSouboru(const QString &cestaSouboru);
 
 // Size of the primary screen in pixels.
 QSize VelikostObrazovky();

@@ -1,19 +1,27 @@
 #include "util/Verze.h"
 
+#include "Jadro/Identita.h"
+
+#include <QVersionNumber>
+
 QString TextVerze(quint32 nejvyssiSlovo)
 {
     return QStringLiteral("%1.%2").arg(nejvyssiSlovo >> 16).arg(nejvyssiSlovo & 0xFFFF);
 }
 
-QString ZjistiVerziProgramu()
+QString HlavniAVedlejsiCislo(const QString &verze)
 {
-#if defined(PIGMO_VERZE_HLAVNI) && defined(PIGMO_VERZE_VEDLEJSI)
-    // A version without a minor number comes in as an empty definition;
-    // "+ 0" turns it into 0, as a four-part version resource would read.
-    constexpr quint32 hlavni = quint16(PIGMO_VERZE_HLAVNI + 0);
-    constexpr quint32 vedlejsi = quint16(PIGMO_VERZE_VEDLEJSI + 0);
-    return TextVerze((hlavni << 16) | vedlejsi);
-#else
-    return QString();
-#endif
+    qsizetype konec = 0;
+    const QVersionNumber cislo = QVersionNumber::fromString(verze, &konec);
+    if (cislo.isNull() || konec != verze.size())
+        return QString();
+    // A version resource keeps each number in 16 bits; a larger one has no
+    // such form.
+    const int hlavni = cislo.majorVersion();
+    const int vedlejsi = cislo.minorVersion();
+    if (hlavni > 0xFFFF || vedlejsi > 0xFFFF)
+        return QString();
+    return TextVerze((quint32(hlavni) << 16) | quint32(vedlejsi));
 }
+
+QString ZjistiVerziProgramu() { return HlavniAVedlejsiCislo(VerzeProgramu()); }

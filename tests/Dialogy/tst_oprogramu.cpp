@@ -56,6 +56,8 @@ private slots:
     void koncovyRok_data();
     void koncovyRok();
     void copyrightNejmeneMinimalniRok();
+    void domovskaStranka_data();
+    void domovskaStranka();
     void najetiNaDomovskouStranku();
     void kliknutiNaDomovskouStranku();
     void zavreni_data();
@@ -70,6 +72,7 @@ private:
 void TestOProgramu::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    Vyrobce::NastavDomovskouStrankuProTesty(QString());
     Platforma::NastavAdresarProTesty(QString());
     m_adresar.reset();
 }
@@ -175,12 +178,47 @@ void TestOProgramu::textyAPisma()
         QCOMPARE(p->size(), p->sizeHint());
     }
     QCOMPARE(popisek(&dialog, "La_Autor")->text(), QStringLiteral("Pigmo"));
+}
 
+// The address row is a link only when there is an address: underlined,
+// maroon, with the hand cursor, and a click opens it. The project has none,
+// and then a click must not hand a bare "http://" to the desktop.
+void TestOProgramu::domovskaStranka_data()
+{
+    QTest::addColumn<QString>("adresa");
+    QTest::newRow("bez adresy") << QString();
+    QTest::newRow("s adresou") << QStringLiteral("example.com");
+}
+
+void TestOProgramu::domovskaStranka()
+{
+    QFETCH(QString, adresa);
+    QVERIFY(Vyrobce::DomovskaStranka().isEmpty());
+    Vyrobce::NastavDomovskouStrankuProTesty(adresa);
+    ZachytOtevreni zachyt;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &zachyt, "otevri");
+
+    TOProgramu dialog(QPixmap(), true, popiskova, QString(), datum, QString(), QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QLabel *url = popisek(&dialog, "La_URL");
-    QVERIFY(url->font().underline());
+    QCOMPARE(url->text(), adresa);
+    const bool odkaz = !adresa.isEmpty();
+    QCOMPARE(url->font().underline(), odkaz);
     QVERIFY(!url->font().bold());
-    QCOMPARE(url->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-    QCOMPARE(url->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(url->palette().color(QPalette::WindowText) == QColor(128, 0, 0), odkaz);
+    QCOMPARE(url->cursor().shape(), odkaz ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // The row stays in its place either way.
+    QCOMPARE(url->pos(), QPoint(192, 144));
+
+    QEnterEvent vstup(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(url, &vstup);
+    QVERIFY(!url->font().underline());
+    QTest::mouseClick(url, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(zachyt.adresy.size(), odkaz ? 1 : 0);
+    if (odkaz)
+        QCOMPARE(zachyt.adresy.first().toString(), QStringLiteral("http://example.com"));
+    QVERIFY(dialog.isVisible());
 }
 
 void TestOProgramu::titulekBezNazvu()
@@ -223,10 +261,9 @@ void TestOProgramu::copyrightNejmeneMinimalniRok()
 // when it leaves; the colour stays.
 void TestOProgramu::najetiNaDomovskouStranku()
 {
+    Vyrobce::NastavDomovskouStrankuProTesty(QStringLiteral("example.com"));
     TOProgramu dialog(QPixmap(), true, popiskova, QString(), datum, QString(), QString());
     QLabel *url = popisek(&dialog, "La_URL");
-    url->setText(QStringLiteral("example.com"));
-    url->adjustSize();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -248,10 +285,9 @@ void TestOProgramu::kliknutiNaDomovskouStranku()
     ZachytOtevreni zachyt;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &zachyt, "otevri");
 
+    Vyrobce::NastavDomovskouStrankuProTesty(QStringLiteral("example.com/o programu"));
     TOProgramu dialog(QPixmap(), true, popiskova, QString(), datum, QString(), QString());
     QLabel *url = popisek(&dialog, "La_URL");
-    url->setText(QStringLiteral("example.com/o programu"));
-    url->adjustSize();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -318,7 +354,7 @@ void TestOProgramu::zHlavnihoOkna()
     hlavni.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&hlavni));
 
-    QString titulek, verze;
+    QString titulek, verze, licence;
     QPoint tlacitko;
     QSize velikost;
     bool hlavniZablokovano = false;
@@ -326,6 +362,8 @@ void TestOProgramu::zHlavnihoOkna()
         titulek = okno->windowTitle();
         if (QLabel *v = popisek(okno, "La_CisloVerze"))
             verze = v->text();
+        if (QLabel *l = popisek(okno, "La_StavLicence"))
+            licence = l->text();
         if (auto *ok = okno->findChild<QPushButton *>(QStringLiteral("Tl_Ok")))
             tlacitko = ok->pos();
         velikost = okno->size();
@@ -339,6 +377,7 @@ void TestOProgramu::zHlavnihoOkna()
 
     QCOMPARE(titulek, QStringLiteral("O programu Pigmo"));
     QCOMPARE(verze, QStringLiteral("1.1     2016-12-17"));
+    QCOMPARE(licence, QStringLiteral("MIT"));
     QCOMPARE(tlacitko, QPoint(376, 172));
     QCOMPARE(velikost, QSize(486, 237));
     QVERIFY(hlavniZablokovano);

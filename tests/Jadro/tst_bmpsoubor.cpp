@@ -39,6 +39,53 @@ QByteArray hlavickaOs2(int w, int h)
     ZapisBmp::pridej16(b, 24);
     return b;
 }
+
+// A file put together from its parts: the 40-byte info header, then
+// `zaHlavickou` (masks, colour table), then `pixely`. The pixel data start
+// at `odsazeni`, or right after the parts when it is -1.
+QByteArray slozeny(qint32 w, qint32 h, int bitu, int komprese, const QByteArray &zaHlavickou,
+                   const QByteArray &pixely, qint64 odsazeni = -1, quint32 barev = 0)
+{
+    const quint32 data = odsazeni < 0 ? quint32(14 + 40 + zaHlavickou.size()) : quint32(odsazeni);
+    QByteArray b("BM");
+    ZapisBmp::pridej32(b, quint32(14 + 40 + zaHlavickou.size() + pixely.size()));
+    ZapisBmp::pridej32(b, 0);
+    ZapisBmp::pridej32(b, data);
+    ZapisBmp::pridej32(b, 40);
+    ZapisBmp::pridej32(b, quint32(w));
+    ZapisBmp::pridej32(b, quint32(h));
+    ZapisBmp::pridej16(b, 1);
+    ZapisBmp::pridej16(b, quint32(bitu));
+    ZapisBmp::pridej32(b, quint32(komprese));
+    ZapisBmp::pridej32(b, quint32(pixely.size()));
+    ZapisBmp::pridej32(b, 2835);
+    ZapisBmp::pridej32(b, 2835);
+    ZapisBmp::pridej32(b, barev);
+    ZapisBmp::pridej32(b, 0);
+    return b + zaHlavickou + pixely;
+}
+
+QByteArray bajty(std::initializer_list<int> hodnoty)
+{
+    QByteArray b;
+    for (int v : hodnoty)
+        b.append(char(v));
+    return b;
+}
+
+// Colour table entries (blue, green, red, reserved) of the given colours.
+QByteArray paleta(std::initializer_list<QRgb> barvy)
+{
+    QByteArray b;
+    for (QRgb c : barvy)
+        b += bajty({qBlue(c), qGreen(c), qRed(c), 0});
+    return b;
+}
+
+const QRgb K = qRgb(0, 0, 0);
+const QRgb R = qRgb(255, 0, 0);
+const QRgb G = qRgb(0, 255, 0);
+const QRgb B = qRgb(0, 0, 255);
 } // namespace
 
 class TestBmpSoubor : public QObject {
@@ -111,6 +158,99 @@ private slots:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 QCOMPARE(obr.pixel(x, y) & 0xFFFFFF, ZapisBmp::Vzor(x, y, w, h) & 0xFFFFFF);
+    }
+
+    void nepratelskeObrazky_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("rozmer");
+        // Row by row from the top; empty when the file is refused as damaged.
+        QTest::addColumn<QList<QRgb>>("body");
+
+        // Every pixel uses index 255 of a one-entry table: the missing
+        // entries are black.
+        QTest::newRow("index za paletou")
+            << slozeny(2, 2, 8, 0, paleta({R}), bajty({255, 255, 0, 0, 255, 0, 0, 0}), -1, 1)
+            << QSize(2, 2) << QList<QRgb>{K, R, K, K};
+        // RLE8: a run, an end of line, a delta skipping two pixels and a row,
+        // an absolute run, an end of picture. Skipped pixels are black.
+        QTest::newRow("RLE8 s preskoky")
+            << slozeny(4, 3, 8, 1, paleta({R, G, B}),
+                       bajty({2, 1, 0, 0, 0, 2, 2, 1, 0, 3, 2, 0, 1, 0, 0, 1}))
+            << QSize(4, 3) << QList<QRgb>{K, K, B, R, K, K, K, K, G, G, K, K};
+        QTest::newRow("RLE4 s preskoky")
+            << slozeny(4, 2, 4, 2, paleta({R, G, B}), bajty({3, 0x12, 0, 0, 0, 2, 1, 0, 0, 1}))
+            << QSize(4, 2) << QList<QRgb>{K, K, K, K, G, B, G, K};
+        // A run longer than the row loses its rest; it does not wrap.
+        QTest::newRow("RLE8 beh za radek")
+            << slozeny(2, 2, 8, 1, paleta({R, G}), bajty({5, 1, 0, 0, 1, 0, 0, 1}))
+            << QSize(2, 2) << QList<QRgb>{R, K, G, G};
+        QTest::newRow("RLE8 bez konce")
+            << slozeny(4, 3, 8, 1, paleta({R, G}), bajty({4, 1, 0, 0, 4, 0})) << QSize()
+            << QList<QRgb>{};
+        QTest::newRow("RLE8 utnuty absolutni beh")
+            << slozeny(4, 1, 8, 1, paleta({R, G}), bajty({0, 4, 1, 0})) << QSize() << QList<QRgb>{};
+        // Pixel data said to begin inside the info header.
+        QTest::newRow("data v hlavicce")
+            << slozeny(2, 2, 24, 0, QByteArray(), QByteArray(16, '\x7F'), 30) << QSize()
+            << QList<QRgb>{};
+        // The offset points at the second colour table entry: the data are
+        // there, the table ends where they begin.
+        QTest::newRow("data v palete")
+            << slozeny(2, 2, 8, 0, paleta({R}) + bajty({0, 1, 0, 0, 1, 0, 0, 0}) + paleta({G, B}),
+                       QByteArray(), 58, 4)
+            << QSize(2, 2) << QList<QRgb>{K, R, R, K};
+        // Rows counted from an offset inside the table would fit; from the
+        // table's end they would not. Neither reading may go past the file.
+        QTest::newRow("data v palete, kratky soubor")
+            << slozeny(3, 2, 8, 0, paleta({R, G, B}), bajty({0, 1}), 58, 3) << QSize(3, 2)
+            << QList<QRgb>{K, R, R, R, K, R};
+        // The offset points at the colour masks of a 16-bit file.
+        QTest::newRow("data v maskach")
+            << slozeny(2, 1, 16, 3, bajty({0, 0xF8, 0, 0, 0xE0, 7, 0, 0, 0x1F, 0, 0, 0}),
+                       bajty({0, 0xF8, 0xE0, 7}), 58)
+            << QSize() << QList<QRgb>{};
+        QTest::newRow("16 bitu 565")
+            << slozeny(2, 1, 16, 3, bajty({0, 0xF8, 0, 0, 0xE0, 7, 0, 0, 0x1F, 0, 0, 0}),
+                       bajty({0, 0xF8, 0xE0, 7}))
+            << QSize(2, 1) << QList<QRgb>{R, G};
+        QTest::newRow("kratka data 8 bitu")
+            << slozeny(4, 4, 8, 0, paleta({R}), QByteArray(15, '\0')) << QSize() << QList<QRgb>{};
+        QTest::newRow("data za koncem souboru")
+            << slozeny(1, 1, 24, 0, QByteArray(), bajty({1, 2, 3, 0}), 4000) << QSize()
+            << QList<QRgb>{};
+    }
+
+    // Hostile files: refused as damaged, or shown with pixels that come from
+    // the file or are black.
+    void nepratelskeObrazky()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, rozmer);
+        QFETCH(QList<QRgb>, body);
+        QTemporaryDir adresar;
+        const QString cesta = adresar.filePath(QStringLiteral("zly.bmp"));
+        QVERIFY(ZapisBmp::Uloz(cesta, data));
+        // The same memory, first filled with a picture of another colour,
+        // would show through any pixel the decoder leaves unwritten.
+        const QByteArray predchozi = vzor(rozmer.isValid() ? rozmer.width() : 4,
+                                          rozmer.isValid() ? rozmer.height() : 4, 24, false);
+        QVERIFY(!DekodujBmp(predchozi).isNull());
+        QString chyba;
+        const QImage obr = NactiBmp(cesta, QStringLiteral("zlý.bmp"), &chyba);
+        if (body.isEmpty()) {
+            QVERIFY(obr.isNull());
+            QVERIFY2(chyba.contains(QStringLiteral("„zlý.bmp“ je poškozený")), qPrintable(chyba));
+            return;
+        }
+        QVERIFY2(!obr.isNull(), qPrintable(chyba));
+        QCOMPARE(obr.size(), rozmer);
+        QCOMPARE(obr.format(), QImage::Format_RGB32);
+        QList<QRgb> nactene;
+        for (int y = 0; y < obr.height(); ++y)
+            for (int x = 0; x < obr.width(); ++x)
+                nactene << obr.pixel(x, y);
+        QCOMPARE(nactene, body);
     }
 
     void chybyNacteni_data()

@@ -1,4 +1,5 @@
 #include "Jadro/IniSoubor.h"
+#include "Jadro/Kodovani1250.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,19 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <new>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PIGMO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIGMO_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -26,6 +38,13 @@ bool zapisSoubor(const QString &cesta, const QByteArray &obsah)
 {
     QFile f(cesta);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
+}
+
+struct stat udajeSouboru(const QString &cesta)
+{
+    struct stat udaje = {};
+    ::stat(QFile::encodeName(cesta).constData(), &udaje);
+    return udaje;
 }
 
 // Every field and start value by its key name, so that tables can name them.
@@ -101,6 +120,79 @@ TIniHodnoty vyplnenyZaznam()
     h.Link01 = QStringLiteral("https://example.org/barvy?a=1&b=2");
     return h;
 }
+
+QByteArray utf8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+QByteArray cp1250(const QString &text)
+{
+    return ZakodujCp1250(text);
+}
+
+// The lines of a file that the program does not own, each with its line
+// ending: no byte-order mark, no encoding marker, no line of a key of ours.
+QList<QByteArray> ciziRadky(QByteArray obsah)
+{
+    if (obsah.startsWith("\xEF\xBB\xBF"))
+        obsah.remove(0, 3);
+    QList<QByteArray> radky;
+    for (qsizetype pozice = 0; pozice < obsah.size();) {
+        qsizetype konec = obsah.indexOf('\n', pozice);
+        konec = konec < 0 ? obsah.size() : konec + 1;
+        const QByteArray radek = obsah.mid(pozice, konec - pozice);
+        pozice = konec;
+        const QByteArray text = radek.trimmed().toLower();
+        if (text == "; kodovani=windows-1250" || text == "; kodovani=utf-8")
+            continue;
+        const qsizetype rovnitko = text.indexOf('=');
+        if (rovnitko > 0 && vsechnyKlice.contains(QString::fromLatin1(text.first(rovnitko).trimmed()),
+                                                  Qt::CaseInsensitive))
+            continue;
+        radky << radek;
+    }
+    return radky;
+}
+
+#ifndef PIGMO_ASAN
+// Reads and saves a file of the given size in a child process whose address
+// space may grow by no more than four times that size and 30 MB; returns
+// the child's exit code (0 when all went well).
+int cteniSLimitemPameti(const QString &cesta, qint64 velikost)
+{
+    long stranky = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &stranky) != 1)
+            stranky = 0;
+        std::fclose(statm);
+    }
+    if (stranky <= 0)
+        return 10;
+    rlimit limit;
+    limit.rlim_cur = limit.rlim_max =
+        rlim_t(stranky) * rlim_t(sysconf(_SC_PAGESIZE)) + rlim_t(4 * velikost + 30'000'000);
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        return 11;
+    try {
+        const TIniSoubor soubor(cesta);
+        TIniHodnoty h;
+        TStartHodnoty s;
+        soubor.Nacti(h, s);
+        if (h.WebZleva != 7)
+            return 2;
+        h.WebZhora = 9;
+        if (!soubor.ZapisPriZavreni(h, 0, 0, 0))
+            return 3;
+        soubor.Nacti(h, s);
+        if (h.WebZleva != 7 || h.WebZhora != 9)
+            return 4;
+    } catch (const std::bad_alloc &) {
+        return 5;
+    }
+    return 0;
+}
+#endif
 
 } // namespace
 
@@ -238,6 +330,14 @@ private slots:
             << QByteArray("[Adresy]\nLink01=\n") << "Link01" << QVariant(QString());
         QTest::newRow("text v cizi sekci") << QByteArray("[Formular]\nLink01=https://x.cz/\n")
                                            << "Link01" << QVariant(TIniHodnoty::VychoziLink01());
+        // A letter outside ASCII never stands for an ASCII one: U+017F, the
+        // long s, folds to "s", but would mean another key in Windows-1250.
+        QTest::newRow("dlouhe s neni s")
+            << f + "UzivBarvyVybrana\xC5\xBF" + "ada=x\nUzivBarvyVybranaSada=y\n"
+            << "UzivBarvyVybranaSada" << QVariant(QStringLiteral("y"));
+        QTest::newRow("dlouhe s v nazvu sekce")
+            << QByteArray("[Adre\xC5\xBFy]\nLink01=x\n[Adresy]\nLink01=y\n") << "Link01"
+            << QVariant(QStringLiteral("y"));
         QTest::newRow("utf-8 bez BOM")
             << f + "TabulkaVybranyObrazek=k\xC5\xAF\xC5\x88.bmp\n"
             << "TabulkaVybranyObrazek" << QVariant(QStringLiteral("kůň.bmp"));
@@ -456,7 +556,7 @@ private slots:
     }
 
     // A name Windows-1250 cannot hold turns the file into UTF-8 with a BOM;
-    // Czech text already in the file stays readable.
+    // the program's own lines follow, every other line keeps its bytes.
     void znakMimoWindows1250_data()
     {
         QTest::addColumn<QString>("obrazek");
@@ -477,12 +577,127 @@ private slots:
         QVERIFY(soubor.ZapisPriZavreni(h, 0, 0, 0));
 
         const QByteArray novy = obsahSouboru(cesta());
-        QVERIFY(novy.startsWith("\xEF\xBB\xBF; k\xC5\xAF\xC5\x88\n[Formular]\n"));
+        QVERIFY(novy.startsWith("\xEF\xBB\xBF; k\xF9\xF2\n[Formular]\n"));
+        QVERIFY(novy.contains("\nUzivBarvyVybranaSada=\xC4\x8C"
+                              "erven\xC3\xA1\n"));
         QVERIFY(novy.contains("TabulkaVybranyObrazek=" + obrazek.toUtf8() + "\n"));
         TIniHodnoty prectene;
         soubor.Nacti(prectene, s);
         QCOMPARE(prectene.TabulkaVybranyObrazek, obrazek);
         QCOMPARE(prectene.UzivBarvyVybranaSada, QStringLiteral("Červená"));
+    }
+
+    // Every encoding keeps the bytes of the lines the program does not own,
+    // and what the program writes reads back as written, save after save.
+    void kodovaniSouboru_data()
+    {
+        QTest::addColumn<QByteArray>("puvodni");
+        QTest::addColumn<QString>("precteno"); // the picture name in the file
+        QTest::addColumn<QString>("obrazek");  // the picture name saved
+        QTest::addColumn<QByteArray>("zacatek"); // how the saved file begins
+        QTest::addColumn<QByteArray>("radek");   // the picture's line as saved
+
+        const QByteArray bom("\xEF\xBB\xBF");
+        const QString cizi = QStringLiteral("; Příliš žluťoučký kůň\n");
+        const QString formular = QStringLiteral("[Formular]\nUzivBarvyVybranaSada=Červená\n"
+                                                "TabulkaVybranyObrazek=starý.bmp\n");
+        const QString zbytek = QStringLiteral("[Jiná]\nNázev=úpěl ďábelské ódy\n"
+                                              "[Adresy]\nLink01=https://barvy.cz/žluť\n");
+        const QByteArray adresy("[Adresy]\nLink01=https://barvy.cz/\n");
+
+        QTest::newRow("utf-8") << utf8(cizi + formular + zbytek) << "starý.bmp"
+                               << "kůň 颜色.bmp" << utf8(cizi)
+                               << utf8("TabulkaVybranyObrazek=kůň 颜色.bmp\n");
+        QTest::newRow("utf-8 s BOM a radkem ve 1250")
+            << bom + utf8(cizi) + cp1250("; úpěl ďábelské ódy\n") + utf8(formular + zbytek)
+            << "starý.bmp"
+            << "žluťoučký.bmp" << bom + utf8(cizi)
+            << utf8("TabulkaVybranyObrazek=žluťoučký.bmp\n");
+        QTest::newRow("windows-1250") << cp1250(cizi + formular + zbytek) << "starý.bmp"
+                                      << "žluťoučký kůň.bmp" << cp1250(cizi)
+                                      << cp1250("TabulkaVybranyObrazek=žluťoučký kůň.bmp\n");
+        // The new name, bytes DA 8A, would read as UTF-8 "ڊ".
+        QTest::newRow("1250 platna jako utf-8")
+            << "; Pigmo\n[Formular]\nTabulkaVybranyObrazek=k\xF9\xF2.bmp\n" + adresy
+            << "kůň.bmp"
+            << "ÚŠ.bmp" << QByteArray("; kodovani=windows-1250\n; Pigmo\n")
+            << QByteArray("TabulkaVybranyObrazek=\xDA\x8A.bmp\n");
+        QTest::newRow("zbloudily bajt v prepisovanem radku")
+            << utf8(cizi + QStringLiteral("[Formular]\nUzivBarvyVybranaSada=Červená\n")) +
+                   "TabulkaVybranyObrazek=k\xC5\xAF\xF2.bmp\n" + utf8(zbytek)
+            << "kůň.bmp"
+            << "kůň.bmp" << utf8(cizi) << utf8("TabulkaVybranyObrazek=kůň.bmp\n");
+        QTest::newRow("zbloudily bajt v cizim radku")
+            << utf8(cizi) + "; \xE1\n" + utf8(formular + zbytek) << "starý.bmp"
+            << "ÚŠ.bmp" << utf8(cizi) + "; \xE1\n" << utf8("TabulkaVybranyObrazek=ÚŠ.bmp\n");
+        // Without the old name's letters the file would read as Windows-1250.
+        QTest::newRow("utf-8 jen v prepisovanem radku")
+            << "; \xE1\n" + utf8(QStringLiteral("[Formular]\nUzivBarvyVybranaSada=Č\n"
+                                                 "TabulkaVybranyObrazek=kůň.bmp\n")) +
+                   adresy
+            << "kůň.bmp"
+            << "a.bmp" << QByteArray("; kodovani=utf-8\n; \xE1\n")
+            << QByteArray("TabulkaVybranyObrazek=a.bmp\n");
+        // The file becomes UTF-8; Link01, not written at close, follows.
+        QTest::newRow("1250 a znak mimo ni") << cp1250(cizi + formular + zbytek) << "starý.bmp"
+                                             << "颜色.bmp" << bom + cp1250(cizi)
+                                             << utf8("TabulkaVybranyObrazek=颜色.bmp\n");
+        // The marker would no longer be true; the byte-order mark replaces it.
+        QTest::newRow("znacka 1250 a znak mimo ni")
+            << "; kodovani=windows-1250\n; Pigmo\n[Formular]\nTabulkaVybranyObrazek=\xDA\x8A.bmp\n" +
+                   adresy
+            << "ÚŠ.bmp"
+            << "颜色.bmp" << bom + "; Pigmo\n[Formular]\n"
+            << utf8("TabulkaVybranyObrazek=颜色.bmp\n");
+        QTest::newRow("ascii") << "[Formular]\nWebZleva=1\n" + adresy << QString()
+                               << "kůň.bmp" << QByteArray("[Formular]\n")
+                               << QByteArray("TabulkaVybranyObrazek=k\xF9\xF2.bmp\n");
+        QTest::newRow("ascii se znackou utf-8")
+            << "; kodovani=utf-8\n[Formular]\n" + adresy << QString() << "kůň.bmp"
+            << QByteArray("; kodovani=utf-8\n[Formular]\n")
+            << utf8("TabulkaVybranyObrazek=kůň.bmp\n");
+        QTest::newRow("crlf ve 1250")
+            << cp1250(cizi + formular + zbytek).replace("\n", "\r\n") << "starý.bmp"
+            << "kůň.bmp" << cp1250(cizi).replace("\n", "\r\n")
+            << cp1250("TabulkaVybranyObrazek=kůň.bmp\r\n");
+    }
+
+    void kodovaniSouboru()
+    {
+        QFETCH(QByteArray, puvodni);
+        QFETCH(QString, precteno);
+        QFETCH(QString, obrazek);
+        QFETCH(QByteArray, zacatek);
+        QFETCH(QByteArray, radek);
+        QVERIFY(zapisSoubor(cesta(), puvodni));
+        const TIniSoubor soubor(cesta());
+        TIniHodnoty h;
+        TStartHodnoty s;
+        soubor.Nacti(h, s);
+        QCOMPARE(h.TabulkaVybranyObrazek, precteno);
+
+        h.TabulkaVybranyObrazek = obrazek;
+        const TStartHodnoty start{1, 2, 3};
+        QVERIFY(soubor.ZapisPriZavreni(h, start.VybranaBarva, start.HlavniZleva,
+                                       start.HlavniZhora));
+        const QByteArray prvni = obsahSouboru(cesta());
+        QVERIFY2(prvni.startsWith(zacatek), prvni.constData());
+        QVERIFY2(prvni.contains('\n' + radek), prvni.constData());
+        QCOMPARE(ciziRadky(prvni), ciziRadky(puvodni));
+
+        for (int zapis = 0; zapis < 2; ++zapis) {
+            TIniHodnoty znovu;
+            soubor.Nacti(znovu, s);
+            QCOMPARE(rozdily(znovu, s, h, start), QStringList());
+            if (zapis == 0) {
+                // Saving what was read changes no byte.
+                QVERIFY(soubor.ZapisPriZavreni(znovu, s.VybranaBarva, s.HlavniZleva,
+                                               s.HlavniZhora));
+                QCOMPARE(obsahSouboru(cesta()), prvni);
+                QVERIFY(soubor.ZapisNastaveni(znovu));
+                QCOMPARE(ciziRadky(obsahSouboru(cesta())), ciziRadky(puvodni));
+            }
+        }
     }
 
     // A line break in a value would smuggle a line of its own into the file.
@@ -528,6 +743,10 @@ private slots:
         QTest::newRow("cesta je roura") << "roura";
         QTest::newRow("slozka jen ke cteni") << "jenCteni";
         QTest::newRow("soubor nelze cist") << "necitelny";
+        // Also for the superuser, who could replace it.
+        QTest::newRow("vlastnik nesmi zapisovat") << "chraneny";
+        // Reports size 0 and never ends: only a bounded read stops.
+        QTest::newRow("odkaz na nekonecny soubor") << "pagemap";
     }
 
     void selhaniZapisu()
@@ -545,6 +764,18 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(cil).constData(), 0600), 0);
             TIniHodnoty h;
             TStartHodnoty s;
+            TIniSoubor(cil).Nacti(h, s);
+            QCOMPARE(rozdily(h, s, TIniHodnoty(), TStartHodnoty()), QStringList());
+        } else if (pripad == QLatin1String("chraneny")) {
+            QVERIFY(zapisSoubor(cesta(), puvodni));
+            QVERIFY(QFile::setPermissions(cesta(), QFile::ReadOwner | QFile::ReadUser |
+                                                       QFile::ReadGroup | QFile::ReadOther));
+        } else if (pripad == QLatin1String("pagemap")) {
+            if (!QFileInfo::exists(QStringLiteral("/proc/self/pagemap")))
+                QSKIP("Systém nemá /proc/self/pagemap.");
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), cil));
+            TIniHodnoty h = vyplnenyZaznam();
+            TStartHodnoty s{1, 2, 3};
             TIniSoubor(cil).Nacti(h, s);
             QCOMPARE(rozdily(h, s, TIniHodnoty(), TStartHodnoty()), QStringList());
         } else {
@@ -570,12 +801,20 @@ private slots:
             QVERIFY2(chyba.startsWith(zacatek), qPrintable(chyba));
             QVERIFY2(chyba.size() > zacatek.size() + 5 && chyba.endsWith(QLatin1Char('.')),
                      qPrintable(chyba));
+            if (pripad == QLatin1String("chraneny"))
+                QVERIFY2(chyba.endsWith(QStringLiteral(": soubor je chráněn proti zápisu.")),
+                         qPrintable(chyba));
         }
+        if (pripad == QLatin1String("chraneny"))
+            QCOMPARE(udajeSouboru(cesta()).st_mode & 07777, mode_t(0444));
+        if (pripad == QLatin1String("pagemap"))
+            QCOMPARE(QFileInfo(cil).symLinkTarget(), QStringLiteral("/proc/self/pagemap"));
 
         QFile::setPermissions(m_slozka->path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(cesta(), QFile::ReadOwner | QFile::WriteOwner);
-        if (pripad == QLatin1String("jenCteni") || pripad == QLatin1String("necitelny")) {
+        if (pripad == QLatin1String("jenCteni") || pripad == QLatin1String("necitelny") ||
+            pripad == QLatin1String("chraneny")) {
             QCOMPARE(obsahSouboru(cesta()), puvodni);
             QCOMPARE(QDir(m_slozka->path()).entryList(QDir::Files | QDir::Hidden),
                      QStringList{"Pigmo.ini"});
@@ -590,7 +829,7 @@ private slots:
             QFile f(cesta());
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.write("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n") > 0);
-            QVERIFY(f.resize(qint64(256) * 1024 * 1024 + 1));
+            QVERIFY(f.resize(qint64(16) * 1024 * 1024 + 1));
         }
         TIniHodnoty h;
         TStartHodnoty s;
@@ -599,13 +838,94 @@ private slots:
 
         QString chyba;
         QVERIFY(!TIniSoubor(cesta()).ZapisNastaveni(vyplnenyZaznam(), &chyba));
-        QVERIFY2(chyba.contains(QLatin1String("256 MiB")), qPrintable(chyba));
+        QVERIFY2(chyba.contains(QLatin1String("16 MiB")), qPrintable(chyba));
         QVERIFY2(chyba.contains(QDir::toNativeSeparators(cesta())), qPrintable(chyba));
-        QCOMPARE(QFileInfo(cesta()).size(), qint64(256) * 1024 * 1024 + 1);
+        QCOMPARE(QFileInfo(cesta()).size(), qint64(16) * 1024 * 1024 + 1);
         QFile f(cesta());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray zacatek("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n");
         QCOMPARE(f.read(zacatek.size() + 1), zacatek + '\0');
+    }
+
+    // A file of nothing but line breaks, just under the cap (with room for the
+    // lines a save adds), reads and saves within a few times its size.
+    void velkySouborVMeziPameti()
+    {
+#ifdef PIGMO_ASAN
+        QSKIP("AddressSanitizer si rezervuje obrovský adresní prostor; limit nelze nastavit.");
+#else
+        const qint64 velikost = qint64(16) * 1024 * 1024 - 4096;
+        {
+            const QByteArray zacatek("[Formular]\n");
+            const QByteArray konec("WebZleva=7\n");
+            QByteArray obsah = zacatek;
+            obsah += QByteArray(velikost - zacatek.size() - konec.size(), '\n');
+            obsah += konec;
+            QVERIFY(zapisSoubor(cesta(), obsah));
+        }
+        const pid_t dite = fork();
+        QVERIFY(dite >= 0);
+        if (dite == 0)
+            _exit(cteniSLimitemPameti(cesta(), velikost));
+        int stav = 0;
+        QCOMPARE(waitpid(dite, &stav, 0), dite);
+        QVERIFY2(WIFEXITED(stav), "podřízený proces skončil signálem");
+        QCOMPARE(WEXITSTATUS(stav), 0);
+        QVERIFY(QFileInfo(cesta()).size() > velikost);
+#endif
+    }
+
+    // The superuser's save gives the file back to its owner and group with its
+    // mode; a file its owner may not write is not replaced.
+    void vlastnikSouboruPriUlozeni_data()
+    {
+        QTest::addColumn<int>("rezim");
+        QTest::addColumn<bool>("odkaz");
+        QTest::addColumn<bool>("uspech");
+        QTest::newRow("0640") << 0640 << false << true;
+        QTest::newRow("0604") << 0604 << false << true;
+        QTest::newRow("0200") << 0200 << false << true;
+        QTest::newRow("0640 pres odkaz") << 0640 << true << true;
+        QTest::newRow("0444") << 0444 << false << false;
+        QTest::newRow("0066") << 0066 << false << false;
+        QTest::newRow("0444 pres odkaz") << 0444 << true << false;
+    }
+
+    void vlastnikSouboruPriUlozeni()
+    {
+        QFETCH(int, rezim);
+        QFETCH(bool, odkaz);
+        QFETCH(bool, uspech);
+        if (geteuid() != 0)
+            QSKIP("Vlastníka souboru smí předat jen správce systému.");
+        const uid_t vlastnik = 54321;
+        const gid_t skupina = 65432;
+        const QString soubor = odkaz ? m_slozka->filePath(QStringLiteral("skutecny.ini")) : cesta();
+        const QByteArray puvodni("[Formular]\nWebZleva=5\n");
+        QVERIFY(zapisSoubor(soubor, puvodni));
+        if (odkaz)
+            QVERIFY(QFile::link(soubor, cesta()));
+        QCOMPARE(::chown(QFile::encodeName(soubor).constData(), vlastnik, skupina), 0);
+        QCOMPARE(::chmod(QFile::encodeName(soubor).constData(), mode_t(rezim)), 0);
+
+        QString chyba;
+        QCOMPARE(TIniSoubor(cesta()).ZapisPriZavreni(TIniHodnoty(), 0, 0, 0, &chyba), uspech);
+        const struct stat udaje = udajeSouboru(soubor);
+        QCOMPARE(udaje.st_uid, vlastnik);
+        QCOMPARE(udaje.st_gid, skupina);
+        QCOMPARE(udaje.st_mode & 07777, mode_t(rezim));
+        if (odkaz)
+            QCOMPARE(QFileInfo(cesta()).symLinkTarget(), soubor);
+        if (uspech) {
+            QVERIFY(obsahSouboru(soubor).contains("\nWebZleva=0\n"));
+        } else {
+            QCOMPARE(obsahSouboru(soubor), puvodni);
+            QCOMPARE(chyba, QStringLiteral("Nastavení se nepodařilo uložit do souboru „%1“: "
+                                           "soubor je chráněn proti zápisu.")
+                                .arg(QDir::toNativeSeparators(cesta())));
+        }
+        QCOMPARE(QDir(m_slozka->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                 odkaz ? 2 : 1);
     }
 
     // Damaged or huge files read without a crash; what cannot be read takes
@@ -624,8 +944,8 @@ private slots:
             << QByteArray("\0\0\x01\n[Formular]\nWebZleva=3\n\xFF\xFE\0", 29) + smeti << 3;
         QTest::newRow("nula v hodnote") << QByteArray("[Formular]\nWebZleva=3\0 4\n", 25) << 0;
         QTest::newRow("radek bez konce") << QByteArray(1 << 20, 'a') << 0;
-        QTest::newRow("50 MB na jednom radku")
-            << "[Formular]\nTabulkaVybranyObrazek=" + QByteArray(50 * 1024 * 1024, '7') +
+        QTest::newRow("15 MiB na jednom radku")
+            << "[Formular]\nTabulkaVybranyObrazek=" + QByteArray(15 * 1024 * 1024, '7') +
                    "\nWebZleva=4\n"
             << 4;
         QTest::newRow("dlouhe cislo") << "[Formular]\nWebZleva=" + QByteArray(1 << 20, '7') << 0;

@@ -1,12 +1,20 @@
 // The picture eyedropper: listing the pictures, picking pixels, accepting
-// and leaving, remembering its place, and pictures that cannot be opened.
+// and leaving, remembering its place, pictures opened, dropped or pasted
+// from elsewhere, and pictures that cannot be opened.
 #include "Hlavni_f/Hlavni.h"
 #include "TabulkaBarev_f/TabulkaBarev.h"
 #include "TestPomucky.h"
 #include "ZapisBmp.h"
+#include "ZapisPng.h"
 #include "util/Platforma.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +70,61 @@ QSlider *jezdec(THlavni &h, const char *jmeno) { return prvek<QSlider>(&h, jmeno
 TColor barvaHlavniho(THlavni &h)
 {
     return RGBBarva(jezdec(h, "RTrack")->value(), jezdec(h, "GTrack")->value(), jezdec(h, "BTrack")->value());
+}
+
+
+// A picture of four solid quarters, 32 x 32: red, green / blue, white.
+QImage ctvrtiny()
+{
+    QImage obr(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            obr.setPixel(x, y, y < 16 ? (x < 16 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                      : (x < 16 ? qRgb(0, 0, 255) : qRgb(255, 255, 255)));
+    return obr;
+}
+
+QByteArray zakoduj(const QImage &obr, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    obr.save(&buffer, format, 100);
+    return data;
+}
+
+// Drops the file on `cil` as a file manager does.
+void upust(QWidget *cil, const QString &cesta)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(cesta)});
+    const QPoint bod = cil->rect().center();
+    QDragEnterEvent vstup(bod, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(cil, &vstup);
+    QVERIFY(vstup.isAccepted());
+    QDropEvent pusteni(QPointF(bod), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(cil, &pusteni);
+    QVERIFY(pusteni.isAccepted());
+}
+
+// Chooses the file in the file dialog that the button opens; `potom` runs
+// once the dialog is closed, before the file is opened.
+void otevriDialogem(QWidget *okno, const QString &cesta, std::function<void()> potom = {})
+{
+    bool dialog = false;
+    TestPomucky::PriModalnimOkne([&dialog, cesta, potom](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w)) {
+            dialog = true;
+            d->selectFile(cesta);
+            static_cast<QDialog *>(d)->accept();
+            if (potom)
+                potom();
+        } else {
+            w->close();
+        }
+    });
+    QTest::mouseClick(prvek<QToolButton>(okno, "Tl_Otevrit"), Qt::LeftButton);
+    QVERIFY(dialog);
 }
 
 } // namespace
@@ -454,6 +517,224 @@ private slots:
         // No picture is left that could be mistaken for the missing one.
         QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, QPoint(1, 1));
         QVERIFY(!ok(&okno)->isEnabled());
+    }
+
+    void obrazekZJinehoMista_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("zpusob");
+        QTest::addColumn<bool>("schranka");
+        for (const char *format : {"png", "jpg"}) {
+            for (const char *zpusob : {"dialog", "upusteni", "upusteniNaSeznam", "schranka"})
+                QTest::addRow("%s %s", format, zpusob)
+                    << QString::fromLatin1(format) << QString::fromLatin1(zpusob)
+                    << (qstrcmp(zpusob, "schranka") == 0);
+        }
+        QTest::newRow("obraz ve schrance") << QStringLiteral("png") << QStringLiteral("schrankaObraz") << true;
+    }
+
+    // A PNG or JPEG from another folder, opened by the button's file dialog,
+    // dropped on the window or on the combo box, or pasted with Ctrl+V: shown
+    // under its name, and its pixels picked like those of a listed picture.
+    void obrazekZJinehoMista()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, zpusob);
+        QFETCH(bool, schranka);
+        uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
+        QVERIFY(QDir(m_adresar->path()).mkdir(QStringLiteral("jinde")));
+        const QString jmeno = QStringLiteral("snímek.") + format;
+        const QString soubor = cesta(QStringLiteral("jinde/") + jmeno);
+        const QByteArray data = zakoduj(ctvrtiny(), qPrintable(format));
+        QVERIFY(ZapisBmp::Uloz(soubor, data));
+
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QCOMPARE(obraz(&okno)->size(), QSize(10, 8));
+        if (zpusob == QLatin1String("dialog")) {
+            otevriDialogem(&okno, soubor);
+        } else if (zpusob == QLatin1String("upusteni")) {
+            upust(prvek<QWidget>(&okno, "ScrollBox1")->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport")), soubor);
+        } else if (zpusob == QLatin1String("upusteniNaSeznam")) {
+            upust(seznam(&okno)->lineEdit(), soubor);
+        } else {
+            auto *mime = new QMimeData;
+            if (zpusob == QLatin1String("schranka"))
+                mime->setData(format == QLatin1String("png") ? QStringLiteral("image/png")
+                                                             : QStringLiteral("image/jpeg"),
+                              data);
+            else
+                mime->setImageData(ctvrtiny());
+            QGuiApplication::clipboard()->setMimeData(mime);
+            // The combo box has the focus: Ctrl+V there pastes the picture,
+            // not text.
+            QCOMPARE(QApplication::focusWidget(), seznam(&okno));
+            QTest::keyClick(seznam(&okno), Qt::Key_V, Qt::ControlModifier);
+        }
+        QTRY_COMPARE(obraz(&okno)->size(), QSize(32, 32));
+        const QString nazev = schranka ? QStringLiteral("Obrázek ze schránky") : jmeno;
+        QCOMPARE(seznam(&okno)->currentText(), nazev);
+
+        const QList<QPair<QPoint, QRgb>> body = {{QPoint(4, 4), qRgb(255, 0, 0)},
+                                                 {QPoint(27, 5), qRgb(0, 255, 0)},
+                                                 {QPoint(6, 26), qRgb(0, 0, 255)}};
+        for (const auto &[bod, barva] : body) {
+            QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, bod);
+            const TColor c = barvaVzorku(&okno);
+            // JPEG is lossy: a solid block comes back within a few levels.
+            QVERIFY2(qAbs(CervenaZ(c) - qRed(barva)) <= 3 && qAbs(ZelenaZ(c) - qGreen(barva)) <= 3
+                         && qAbs(ModraZ(c) - qBlue(barva)) <= 3,
+                     qPrintable(panel(&okno, 3)));
+        }
+        QVERIFY(ok(&okno)->isEnabled());
+        QTest::mouseClick(ok(&okno), Qt::LeftButton);
+        QCOMPARE(okno.result(), 1);
+        QCOMPARE(h.TabulkaVybranaBarva, int(barvaVzorku(&okno)));
+        QCOMPARE(h.TabulkaVybranyObrazek, nazev);
+    }
+
+    void odmitnutyObrazekZJinehoMista_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("schranka");
+        QTest::addColumn<QString>("cast");
+        const QByteArray png = zakoduj(ctvrtiny(), "png");
+        QTest::newRow("useknuty PNG") << png.left(png.size() / 2) << false << QStringLiteral("poškozený");
+        QTest::newRow("PNG 30000 x 30000") << ZapisPng::Data(30000, 30000, 2, {}, {QByteArray(6, 0)}) << false
+                                           << QStringLiteral("30000 × 30000 bodů a je příliš velký");
+        QTest::newRow("PNG 20000 x 5000 ve schrance")
+            << ZapisPng::Data(20000, 5000, 2, {}, {QByteArray(6, 0)}) << true << QStringLiteral("příliš velký");
+        QTest::newRow("text") << QByteArray("no picture here") << false << QStringLiteral("není obrázek");
+    }
+
+    // A picture that cannot be opened is reported by name; the picture shown
+    // before stays, under its own name.
+    void odmitnutyObrazekZJinehoMista()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, schranka);
+        QFETCH(QString, cast);
+        uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
+        const QString soubor = cesta(QStringLiteral("zlý obrázek.png"));
+        QVERIFY(ZapisBmp::Uloz(soubor, data));
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QString text;
+        QMessageBox::Icon ikona = QMessageBox::NoIcon;
+        if (schranka) {
+            auto *mime = new QMimeData;
+            mime->setData(QStringLiteral("image/png"), data);
+            QGuiApplication::clipboard()->setMimeData(mime);
+            TestPomucky::ZavriZpravu(&text, &ikona);
+            QTest::keyClick(obraz(&okno), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            otevriDialogem(&okno, soubor, [&] { TestPomucky::ZavriZpravu(&text, &ikona); });
+        }
+        QTRY_VERIFY(!text.isEmpty());
+        QVERIFY2(text.contains(cast), qPrintable(text));
+        QVERIFY2(text.contains(schranka ? QStringLiteral("„Obrázek ze schránky“")
+                                        : QStringLiteral("„zlý obrázek.png“")),
+                 qPrintable(text));
+        QCOMPARE(ikona, QMessageBox::Critical);
+        QCOMPARE(obraz(&okno)->size(), QSize(10, 8));
+        QCOMPARE(seznam(&okno)->currentText(), QStringLiteral("obr.bmp"));
+    }
+
+    // Without a picture on the clipboard, Ctrl+V in the combo box pastes
+    // text; elsewhere in the window it says that there is no picture.
+    void vlozeniBezObrazku()
+    {
+        uloz(QStringLiteral("obr.bmp"), vzor(10, 8, 24, false));
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+        seznam(&okno)->lineEdit()->selectAll();
+        QTest::keyClick(seznam(&okno), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(seznam(&okno)->currentText(), QStringLiteral("xyz"));
+
+        QString text;
+        TestPomucky::ZavriZpravu(&text);
+        obraz(&okno)->setFocus();
+        QTest::keyClick(obraz(&okno), Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(!text.isEmpty());
+        QCOMPARE(text, QStringLiteral("Ve schránce není žádný obrázek."));
+        QCOMPARE(obraz(&okno)->size(), QSize(10, 8));
+    }
+
+    // A picture from the list folder, opened by the dialog, is that list item.
+    void otevrenySouborZeSeznamu()
+    {
+        uloz(QStringLiteral("alfa.bmp"), vzor(4, 4, 24, false));
+        uloz(QStringLiteral("beta.bmp"), vzor(6, 5, 24, false));
+        TIniHodnoty h;
+        h.TabulkaVybranyObrazek = QStringLiteral("alfa.bmp");
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        otevriDialogem(&okno, cesta(QStringLiteral("beta.bmp")));
+        QCOMPARE(obraz(&okno)->size(), QSize(6, 5));
+        QCOMPARE(seznam(&okno)->currentText(), QStringLiteral("beta.bmp"));
+        QCOMPARE(seznam(&okno)->itemText(seznam(&okno)->currentIndex()), QStringLiteral("beta.bmp"));
+    }
+
+    // A palette picture whose pixels lie past its one-entry colour table is
+    // painted and picked as black, the colour the window shows.
+    void obrazekSKratkouPaletou()
+    {
+        QByteArray data("BM");
+        auto p32 = [&data](quint32 v) { ZapisBmp::pridej32(data, v); };
+        p32(14 + 40 + 4 + 8);
+        p32(0);
+        p32(14 + 40 + 4);
+        for (quint32 v : {40u, 2u, 2u})
+            p32(v);
+        ZapisBmp::pridej16(data, 1);
+        ZapisBmp::pridej16(data, 8);
+        for (quint32 v : {0u, 8u, 2835u, 2835u, 1u, 0u})
+            p32(v);
+        data += QByteArray("\0\0\xFF\0", 4);               // the only colour: red
+        data += QByteArray("\xFF\0\0\0\xFF\xFF\0\0", 8); // rows: [255, 0], [255, 255]
+        uloz(QStringLiteral("paleta.bmp"), data);
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const QImage obrazovka = obraz(&okno)->grab().toImage();
+        for (const QPoint &bod : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+            QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, bod);
+            const QRgb videna = obrazovka.pixel(bod);
+            QCOMPARE(barvaVzorku(&okno), RGBBarva(qRed(videna), qGreen(videna), qBlue(videna)));
+        }
+        QCOMPARE(barvaVzorku(&okno), RGBBarva(255, 0, 0));
+        QTest::mouseClick(obraz(&okno), Qt::LeftButton, {}, QPoint(0, 0));
+        QCOMPARE(barvaVzorku(&okno), TColor(0));
+    }
+
+    // The open button sits in the free space between the combo box and OK,
+    // which stay where they are designed, also at the minimum width.
+    void tlacitkoOtevritNicNezakryva()
+    {
+        TIniHodnoty h;
+        h.PamatovatFormulare = true;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto *otevrit = prvek<QToolButton>(&okno, "Tl_Otevrit");
+        QCOMPARE(otevrit->text(), QStringLiteral("Otevřít…"));
+        QVERIFY(otevrit->isVisible());
+        const QRect seznamu = seznam(&okno)->geometry();
+        QCOMPARE(seznamu.size(), QSize(185, 21));
+        QCOMPARE(ok(&okno)->size(), QSize(75, 25));
+        QVERIFY(otevrit->geometry().left() > seznamu.right());
+        QVERIFY(otevrit->geometry().right() < ok(&okno)->geometry().left());
+        // The designed client width still holds every control of the top panel.
+        QVERIFY(okno.minimumSizeHint().width() <= 392);
     }
 
     void polohaAVelikost_data()

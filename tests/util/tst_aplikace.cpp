@@ -1,0 +1,47 @@
+// How the program introduces itself to the desktop: its desktop entry and
+// the icon every window shows, also where no icon theme knows it.
+#include "Jadro/Identita.h"
+#include "util/Aplikace.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+class TestAplikace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void identita()
+    {
+        NastavIdentituAplikace();
+        QCOMPARE(QGuiApplication::desktopFileName(), IdAplikace());
+        QWidget okno;
+        QVERIFY(!okno.windowIcon().isNull());
+        QCOMPARE(okno.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    }
+
+    // A program run from its build tree finds no themed icon and draws the
+    // bundled one, sharp at every size of the desktop's lists and panels.
+    void ikonaVeVsechVelikostech_data()
+    {
+        QTest::addColumn<int>("rozmer");
+        for (int r : {16, 22, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%d", r) << r;
+    }
+    void ikonaVeVsechVelikostech()
+    {
+        QFETCH(int, rozmer);
+        const QIcon ikona = IkonaAplikace();
+        QVERIFY(ikona.availableSizes().contains(QSize(rozmer, rozmer)));
+        const QImage obrazek = ikona.pixmap(QSize(rozmer, rozmer), 1.0).toImage();
+        QCOMPARE(obrazek.size(), QSize(rozmer, rozmer));
+        // Transparent corners and the orange swatch in the upper half.
+        QCOMPARE(obrazek.pixelColor(0, 0).alpha(), 0);
+        const QColor stred = obrazek.pixelColor(rozmer / 2, rozmer / 4);
+        QVERIFY2(stred.red() > 200 && stred.green() > 90 && stred.green() < 170 && stred.blue() < 60,
+                 qPrintable(stred.name()));
+    }
+};
+
+QTEST_MAIN(TestAplikace)
+#include "tst_aplikace.moc"
