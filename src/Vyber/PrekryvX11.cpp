@@ -1,0 +1,496 @@
+#include "Vyber/PrekryvX11.h"
+
+#include "Jadro/Barva.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr int PulMrizky = TPrekryvX11::Mrizka / 2;
+constexpr int StranaMrizky = TPrekryvX11::Mrizka * TPrekryvX11::Zvetseni;
+constexpr int Okraj = 4;
+constexpr int VyskaTextu = 34;
+constexpr int OdstupOdUkazatele = 20;
+const QSize VelikostLupy(StranaMrizky + 2 * Okraj, StranaMrizky + 2 * Okraj + VyskaTextu);
+
+#if QT_CONFIG(xcb)
+xcb_connection_t *spojeni()
+{
+    if (!qGuiApp)
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+const xcb_screen_t *koren(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+}
+
+// Position of the lowest set bit and the width of a channel mask.
+void rozborMasky(uint32_t maska, int *posun, int *bity)
+{
+    *posun = 0;
+    *bity = 0;
+    if (!maska)
+        return;
+    while (!(maska & 1u)) {
+        maska >>= 1;
+        ++*posun;
+    }
+    while (maska & 1u) {
+        maska >>= 1;
+        ++*bity;
+    }
+}
+
+int kanalZMasky(uint32_t pixel, int posun, int bity)
+{
+    if (bity <= 0)
+        return 0;
+    const uint32_t hodnota = (pixel >> posun) & ((1u << bity) - 1u);
+    return int(hodnota * 255u / ((1u << bity) - 1u));
+}
+
+const xcb_visualtype_t *najdiVizual(const xcb_screen_t *obrazovka, xcb_visualid_t id)
+{
+    for (auto h = xcb_screen_allowed_depths_iterator(obrazovka); h.rem; xcb_depth_next(&h))
+        for (auto v = xcb_depth_visuals_iterator(h.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->visual_id == id)
+                return v.data;
+    return nullptr;
+}
+
+const xcb_format_t *najdiFormat(xcb_connection_t *c, uint8_t hloubka)
+{
+    const xcb_setup_t *s = xcb_get_setup(c);
+    for (auto f = xcb_setup_pixmap_formats_iterator(s); f.rem; xcb_format_next(&f))
+        if (f.data->depth == hloubka)
+            return f.data;
+    return nullptr;
+}
+
+// The reply's pixels as RGB32. Depths of 16 bits and more with a true-colour
+// visual; anything else gives a null image.
+QImage prevedObraz(xcb_connection_t *c, const xcb_get_image_reply_t *odpoved, QSize velikost)
+{
+    const xcb_visualtype_t *vizual = najdiVizual(koren(c), odpoved->visual);
+    const xcb_format_t *format = najdiFormat(c, odpoved->depth);
+    if (!vizual || !format || format->bits_per_pixel < 16 || format->bits_per_pixel > 32
+        || format->bits_per_pixel % 8)
+        return QImage();
+    const int bajty = format->bits_per_pixel / 8;
+    const int pad = format->scanline_pad;
+    const int radek = ((velikost.width() * format->bits_per_pixel + pad - 1) / pad) * pad / 8;
+    const int delka = xcb_get_image_data_length(odpoved);
+    if (qint64(radek) * velikost.height() > delka)
+        return QImage();
+    const uint8_t *data = xcb_get_image_data(odpoved);
+    const bool lsb = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+
+    QImage obraz(velikost, QImage::Format_RGB32);
+    if (obraz.isNull())
+        return obraz;
+    const bool primo = bajty == 4 && lsb && vizual->red_mask == 0xFF0000u
+                       && vizual->green_mask == 0xFF00u && vizual->blue_mask == 0xFFu
+                       && Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    int pr, br, pg, bg, pb, bb;
+    rozborMasky(vizual->red_mask, &pr, &br);
+    rozborMasky(vizual->green_mask, &pg, &bg);
+    rozborMasky(vizual->blue_mask, &pb, &bb);
+    for (int y = 0; y < velikost.height(); ++y) {
+        const uint8_t *zdroj = data + qsizetype(y) * radek;
+        auto *cil = reinterpret_cast<QRgb *>(obraz.scanLine(y));
+        if (primo) {
+            std::memcpy(cil, zdroj, size_t(velikost.width()) * 4);
+            // The server leaves the unused byte undefined; RGB32 wants it opaque.
+            for (int x = 0; x < velikost.width(); ++x)
+                cil[x] |= 0xFF000000u;
+            continue;
+        }
+        for (int x = 0; x < velikost.width(); ++x) {
+            const uint8_t *p = zdroj + x * bajty;
+            uint32_t pixel = 0;
+            for (int i = 0; i < bajty; ++i)
+                pixel |= uint32_t(p[lsb ? i : bajty - 1 - i]) << (8 * i);
+            cil[x] = qRgb(kanalZMasky(pixel, pr, br), kanalZMasky(pixel, pg, bg),
+                          kanalZMasky(pixel, pb, bb));
+        }
+    }
+    return obraz;
+}
+#endif
+
+QString zpravaBezX11()
+{
+    return TPrekryvX11::tr("Výběr barvy z obrazovky překryvným oknem potřebuje sezení X11. "
+                           "Na Waylandu nebo v izolovaném prostředí jej nabízí desktopový portál "
+                           "(proměnná prostředí PIGMO_PICKER=portal).");
+}
+
+} // namespace
+
+// One screen's frozen picture with the magnifier on top. All input goes to
+// the picker, which knows every screen.
+class TOknoPrekryvu : public QWidget {
+public:
+    TOknoPrekryvu(TPrekryvX11 *vyber, QImage snimek, QScreen *obrazovka)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                               | Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint),
+          m_vyber(vyber), m_snimek(std::move(snimek))
+    {
+        setObjectName(QStringLiteral("PrekryvVyberu"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setMouseTracking(true);
+        setCursor(Qt::CrossCursor);
+        setScreen(obrazovka);
+        setGeometry(obrazovka->geometry());
+    }
+
+    // Where the magnifier stands, in logical pixels of this window; empty
+    // when the pointer is on another screen.
+    QRect lupa;
+    QPoint bodLupy; // device pixel of this screen's picture under the pointer
+
+protected:
+    void paintEvent(QPaintEvent *udalost) override;
+    void mouseMoveEvent(QMouseEvent *) override { m_vyber->PohybUkazatele(); }
+    void mouseReleaseEvent(QMouseEvent *udalost) override
+    {
+        if (udalost->button() == Qt::LeftButton)
+            m_vyber->Vyber();
+        else if (udalost->button() == Qt::RightButton)
+            m_vyber->Zrus();
+    }
+    void keyPressEvent(QKeyEvent *udalost) override { m_vyber->Klavesa(udalost->key()); }
+
+private:
+    void kresliLupu(QPainter &malir, const QImage &obraz);
+
+    TPrekryvX11 *m_vyber;
+    QImage m_snimek;
+};
+
+void TOknoPrekryvu::paintEvent(QPaintEvent *udalost)
+{
+    QPainter malir(this);
+    malir.setClipRegion(udalost->region());
+    malir.drawImage(QPointF(0, 0), m_snimek);
+    if (!lupa.isEmpty() && udalost->region().intersects(lupa))
+        kresliLupu(malir, m_snimek);
+}
+
+void TOknoPrekryvu::kresliLupu(QPainter &malir, const QImage &obraz)
+{
+    malir.setClipping(false);
+    malir.fillRect(lupa, QColor(32, 32, 32));
+    const QRect mrizka(lupa.topLeft() + QPoint(Okraj, Okraj), QSize(StranaMrizky, StranaMrizky));
+    // Pixels beyond the screen's edge show as a checker, never as a colour.
+    for (int j = -PulMrizky; j <= PulMrizky; ++j) {
+        for (int i = -PulMrizky; i <= PulMrizky; ++i) {
+            const QPoint p = bodLupy + QPoint(i, j);
+            const QRect bunka(mrizka.left() + (i + PulMrizky) * TPrekryvX11::Zvetseni,
+                              mrizka.top() + (j + PulMrizky) * TPrekryvX11::Zvetseni,
+                              TPrekryvX11::Zvetseni, TPrekryvX11::Zvetseni);
+            if (obraz.valid(p))
+                malir.fillRect(bunka, QColor::fromRgb(obraz.pixel(p)));
+            else
+                malir.fillRect(bunka, (i + j) % 2 ? QColor(90, 90, 90) : QColor(60, 60, 60));
+        }
+    }
+    const QRect stred(mrizka.left() + PulMrizky * TPrekryvX11::Zvetseni,
+                      mrizka.top() + PulMrizky * TPrekryvX11::Zvetseni, TPrekryvX11::Zvetseni,
+                      TPrekryvX11::Zvetseni);
+    // Black and white together stay visible on any colour.
+    malir.setPen(QPen(Qt::black, 1));
+    malir.drawRect(stred.adjusted(-1, -1, 0, 0));
+    malir.setPen(QPen(Qt::white, 1));
+    malir.drawRect(stred.adjusted(0, 0, -1, -1));
+
+    const QColor barva = obraz.valid(bodLupy) ? QColor::fromRgb(obraz.pixel(bodLupy)) : QColor();
+    const QRect text(lupa.left() + Okraj, mrizka.bottom() + 3, StranaMrizky, VyskaTextu - 4);
+    malir.setPen(Qt::white);
+    QFont pismo = font();
+    pismo.setPixelSize(12);
+    malir.setFont(pismo);
+    malir.drawText(text, Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("%1\nR %2  G %3  B %4")
+                       .arg(HexText(barva.red(), barva.green(), barva.blue()))
+                       .arg(barva.red())
+                       .arg(barva.green())
+                       .arg(barva.blue()));
+}
+
+TPrekryvX11::TPrekryvX11(QObject *parent) : TVyberZObrazovky(parent)
+{
+    m_uchopeni.setInterval(10);
+    connect(&m_uchopeni, &QTimer::timeout, this, &TPrekryvX11::Uchop);
+}
+
+TPrekryvX11::~TPrekryvX11()
+{
+    m_bezi = false;
+    for (const TObrazovka &o : std::as_const(m_obrazovky))
+        delete o.okno;
+}
+
+QList<QWidget *> TPrekryvX11::Okna() const
+{
+    QList<QWidget *> okna;
+    for (const TObrazovka &o : m_obrazovky)
+        okna << o.okno;
+    return okna;
+}
+
+QPoint TPrekryvX11::PoziceUkazatele()
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t *c = spojeni();
+    if (!c)
+        return QPoint();
+    xcb_query_pointer_reply_t *odpoved =
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, koren(c)->root), nullptr);
+    if (!odpoved)
+        return QPoint();
+    const QPoint p(odpoved->root_x, odpoved->root_y);
+    std::free(odpoved);
+    return p;
+#else
+    return QPoint();
+#endif
+}
+
+void TPrekryvX11::PresunUkazatel(QPoint zarizeni)
+{
+#if QT_CONFIG(xcb)
+    if (xcb_connection_t *c = spojeni()) {
+        xcb_warp_pointer(c, XCB_NONE, koren(c)->root, 0, 0, 0, 0, int16_t(zarizeni.x()),
+                         int16_t(zarizeni.y()));
+        xcb_flush(c);
+    }
+#else
+    Q_UNUSED(zarizeni);
+#endif
+}
+
+QImage TPrekryvX11::Zachyt(const QRect &zarizeni)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t *c = spojeni();
+    if (!c || zarizeni.isEmpty())
+        return QImage();
+    const xcb_screen_t *k = koren(c);
+    const QRect r = zarizeni & QRect(0, 0, k->width_in_pixels, k->height_in_pixels);
+    if (r.isEmpty())
+        return QImage();
+    xcb_get_image_reply_t *odpoved = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, k->root, int16_t(r.x()), int16_t(r.y()),
+                      uint16_t(r.width()), uint16_t(r.height()), ~0u),
+        nullptr);
+    if (!odpoved)
+        return QImage();
+    QImage obraz = prevedObraz(c, odpoved, r.size());
+    std::free(odpoved);
+    return obraz;
+#else
+    Q_UNUSED(zarizeni);
+    return QImage();
+#endif
+}
+
+QRect TPrekryvX11::ZarizeniObrazovky(const QScreen *obrazovka)
+{
+    // Qt keeps a screen's top-left corner in device pixels and divides only
+    // its size by the scale factor.
+    const QRect g = obrazovka->geometry();
+    const qreal pomer = obrazovka->devicePixelRatio();
+    return QRect(g.topLeft(), QSize(qRound(g.width() * pomer), qRound(g.height() * pomer)));
+}
+
+void TPrekryvX11::Zacni()
+{
+    if (m_bezi)
+        return;
+    m_bezi = true;
+#if QT_CONFIG(xcb)
+    const bool x11 = spojeni() != nullptr;
+#else
+    const bool x11 = false;
+#endif
+    if (!x11) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_bezi)
+                    return;
+                m_bezi = false;
+                emit Nedostupny(zpravaBezX11());
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+
+    // Every picture is taken before any window appears, so none shows the overlay.
+    const QList<QScreen *> obrazovky = QGuiApplication::screens();
+    for (QScreen *s : obrazovky) {
+        TObrazovka o;
+        o.zarizeni = ZarizeniObrazovky(s);
+        o.pomer = s->devicePixelRatio();
+        o.obraz = Zachyt(o.zarizeni);
+        if (o.obraz.isNull())
+            o.obraz = s->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        o.obraz.setDevicePixelRatio(o.pomer);
+        m_obrazovky << o;
+    }
+    for (int i = 0; i < m_obrazovky.size(); ++i)
+        m_obrazovky[i].okno = new TOknoPrekryvu(this, m_obrazovky[i].obraz, obrazovky[i]);
+
+    m_ukazatel = PoziceUkazatele();
+    m_aktivni = ObrazovkaBodu(m_ukazatel);
+    for (const TObrazovka &o : std::as_const(m_obrazovky))
+        o.okno->show();
+    PohybUkazatele();
+    m_pokusyUchopit = 0;
+    m_uchopeni.start();
+}
+
+// The keyboard and the pointer can be grabbed only once the window is on the
+// screen, which the server confirms some time after show().
+void TPrekryvX11::Uchop()
+{
+    if (!m_bezi || m_obrazovky.isEmpty()) {
+        m_uchopeni.stop();
+        return;
+    }
+    TOknoPrekryvu *okno = m_obrazovky[qMax(0, m_aktivni)].okno;
+    QWindow *w = okno->windowHandle();
+    if (w && w->isExposed() && w->setKeyboardGrabEnabled(true) && w->setMouseGrabEnabled(true)) {
+        okno->grabKeyboard();
+        okno->grabMouse();
+        m_uchopeni.stop();
+        return;
+    }
+    // Another program may hold a grab; clicks still reach the overlay.
+    if (++m_pokusyUchopit > 200)
+        m_uchopeni.stop();
+}
+
+int TPrekryvX11::ObrazovkaBodu(QPoint zarizeni) const
+{
+    for (int i = 0; i < m_obrazovky.size(); ++i)
+        if (m_obrazovky[i].zarizeni.contains(zarizeni))
+            return i;
+    return m_obrazovky.isEmpty() ? -1 : 0;
+}
+
+void TPrekryvX11::PohybUkazatele()
+{
+    if (!m_bezi || m_obrazovky.isEmpty())
+        return;
+    m_ukazatel = PoziceUkazatele();
+    const int index = ObrazovkaBodu(m_ukazatel);
+    for (int i = 0; i < m_obrazovky.size(); ++i) {
+        TObrazovka &o = m_obrazovky[i];
+        TOknoPrekryvu *okno = o.okno;
+        const QRect stara = okno->lupa;
+        if (i != index) {
+            okno->lupa = QRect();
+        } else {
+            okno->bodLupy = m_ukazatel - o.zarizeni.topLeft();
+            const QPoint p = (QPointF(okno->bodLupy) / o.pomer).toPoint();
+            QRect lupa(p + QPoint(OdstupOdUkazatele, OdstupOdUkazatele), VelikostLupy);
+            // Beside the pointer where it fits, on the other side where it
+            // does not, and always whole on the screen.
+            if (lupa.right() > okno->width() - 1)
+                lupa.moveRight(p.x() - OdstupOdUkazatele);
+            if (lupa.bottom() > okno->height() - 1)
+                lupa.moveBottom(p.y() - OdstupOdUkazatele);
+            lupa.moveLeft(qBound(0, lupa.left(), qMax(0, okno->width() - lupa.width())));
+            lupa.moveTop(qBound(0, lupa.top(), qMax(0, okno->height() - lupa.height())));
+            okno->lupa = lupa;
+        }
+        if (stara != okno->lupa)
+            okno->update(QRegion(stara.adjusted(-1, -1, 1, 1)) | okno->lupa.adjusted(-1, -1, 1, 1));
+        else if (!stara.isEmpty())
+            okno->update(stara);
+    }
+    m_aktivni = index;
+}
+
+void TPrekryvX11::Klavesa(int klavesa)
+{
+    QPoint posun;
+    switch (klavesa) {
+    case Qt::Key_Left: posun = QPoint(-1, 0); break;
+    case Qt::Key_Right: posun = QPoint(1, 0); break;
+    case Qt::Key_Up: posun = QPoint(0, -1); break;
+    case Qt::Key_Down: posun = QPoint(0, 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Vyber(); return;
+    case Qt::Key_Escape: Zrus(); return;
+    default: return;
+    }
+    // One device pixel, whatever the scale factor.
+    PresunUkazatel(PoziceUkazatele() + posun);
+    PohybUkazatele();
+}
+
+void TPrekryvX11::Vyber()
+{
+    if (!m_bezi)
+        return;
+    const QPoint p = PoziceUkazatele();
+    const int index = ObrazovkaBodu(p);
+    QColor barva;
+    if (index >= 0) {
+        const TObrazovka &o = m_obrazovky[index];
+        const QPoint bod = p - o.zarizeni.topLeft();
+        if (o.obraz.valid(bod))
+            barva = QColor::fromRgb(o.obraz.pixel(bod));
+    }
+    Skonci();
+    if (barva.isValid())
+        emit Vybrano(barva);
+    else
+        emit Zruseno();
+}
+
+void TPrekryvX11::Zrus()
+{
+    if (!m_bezi)
+        return;
+    Skonci();
+    emit Zruseno();
+}
+
+void TPrekryvX11::Skonci()
+{
+    m_bezi = false;
+    m_uchopeni.stop();
+    for (const TObrazovka &o : std::as_const(m_obrazovky)) {
+        o.okno->releaseKeyboard();
+        o.okno->releaseMouse();
+        // The event that ended the pick may still be inside this window.
+        o.okno->close();
+    }
+    m_obrazovky.clear();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Vyber/VyberZObrazovky.h"
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+
+class QScreen;
+class QWidget;
+class TOknoPrekryvu;
+
+// Picking on X11: a frozen picture of every screen is shown full-screen by a
+// window of our own on each screen, with a magnifier beside the pointer. The
+// pointer's position is always read from the X server in device pixels: at a
+// scale factor of 2 Qt's events carry whole logical pixels only, which would
+// make every odd device pixel unreachable.
+class TPrekryvX11 : public TVyberZObrazovky {
+    Q_OBJECT
+
+public:
+    explicit TPrekryvX11(QObject *parent = nullptr);
+    ~TPrekryvX11() override;
+
+    void Zacni() override;
+
+    // The overlay windows while picking, one per screen.
+    QList<QWidget *> Okna() const;
+    // Reads the pointer from the X server and moves the magnifier there; a
+    // pointer move runs it.
+    void PohybUkazatele();
+    // The pointer's position in device pixels of the root window, or a null
+    // point when this is no X11 session.
+    static QPoint PoziceUkazatele();
+    // Moves the pointer to a device pixel of the root window.
+    static void PresunUkazatel(QPoint zarizeni);
+    // The device pixels of a root-window rectangle, exactly as the server holds them.
+    static QImage Zachyt(const QRect &zarizeni);
+    // The part of the root window that a screen covers, in device pixels.
+    static QRect ZarizeniObrazovky(const QScreen *obrazovka);
+
+    // Layout of the magnifier, in logical pixels.
+    static constexpr int Mrizka = 11;
+    static constexpr int Zvetseni = 10;
+
+private:
+    friend class TOknoPrekryvu;
+
+    struct TObrazovka {
+        QRect zarizeni;
+        qreal pomer = 1;
+        QImage obraz;
+        TOknoPrekryvu *okno = nullptr;
+    };
+
+    void Klavesa(int klavesa);
+    void Vyber();
+    void Zrus();
+    void Skonci();
+    void Uchop();
+    int ObrazovkaBodu(QPoint zarizeni) const;
+
+    QList<TObrazovka> m_obrazovky;
+    QPoint m_ukazatel;
+    int m_aktivni = -1;
+    int m_pokusyUchopit = 0;
+    QTimer m_uchopeni;
+    bool m_bezi = false;
+};
