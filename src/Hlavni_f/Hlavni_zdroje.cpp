@@ -43,7 +43,7 @@ void THlavni::Akce_VyberZObrazovkyExecute()
 {
     if (m_vyberZObrazovky)
         return;
-    m_vyberZObrazovky = VytvorVyberZObrazovky();
+    m_vyberZObrazovky = VytvorVyberZObrazovky(this);
     TVyberZObrazovky *vyber = m_vyberZObrazovky.get();
     connect(vyber, &TVyberZObrazovky::Vybrano, this, [this](const QColor &barva) {
         KonecVyberuZObrazovky();

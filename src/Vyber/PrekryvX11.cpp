@@ -24,7 +24,7 @@ namespace {
 
 constexpr int PulMrizky = TPrekryvX11::Mrizka / 2;
 constexpr int StranaMrizky = TPrekryvX11::Mrizka * TPrekryvX11::Zvetseni;
-constexpr int Okraj = 4;
+constexpr int Okraj = TPrekryvX11::Okraj;
 constexpr int VyskaTextu = 34;
 constexpr int OdstupOdUkazatele = 20;
 const QSize VelikostLupy(StranaMrizky + 2 * Okraj, StranaMrizky + 2 * Okraj + VyskaTextu);
@@ -258,6 +258,19 @@ QList<QWidget *> TPrekryvX11::Okna() const
     for (const TObrazovka &o : m_obrazovky)
         okna << o.okno;
     return okna;
+}
+
+QRect TPrekryvX11::Lupa() const
+{
+    QWidget *okno = AktivniOkno();
+    return okno ? static_cast<TOknoPrekryvu *>(okno)->lupa : QRect();
+}
+
+QWidget *TPrekryvX11::AktivniOkno() const
+{
+    if (m_aktivni < 0 || m_aktivni >= m_obrazovky.size())
+        return nullptr;
+    return m_obrazovky[m_aktivni].okno;
 }
 
 QPoint TPrekryvX11::PoziceUkazatele()

@@ -41,9 +41,16 @@ public:
     // The part of the root window that a screen covers, in device pixels.
     static QRect ZarizeniObrazovky(const QScreen *obrazovka);
 
-    // Layout of the magnifier, in logical pixels.
+    // Where the magnifier stands, in logical pixels of the overlay window of
+    // the screen under the pointer; empty when nothing is shown.
+    QRect Lupa() const;
+    QWidget *AktivniOkno() const;
+
+    // Layout of the magnifier, in logical pixels: a grid of Mrizka × Mrizka
+    // pixels, each Zvetseni wide, inset by Okraj in a dark box.
     static constexpr int Mrizka = 11;
     static constexpr int Zvetseni = 10;
+    static constexpr int Okraj = 4;
 
 private:
     friend class TOknoPrekryvu;
