@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-dejavu-core
 )
 if [ "${1:-}" = test ]; then
     packages+=(
         xvfb xdotool xauth
+        dbus xdg-desktop-portal python3-dbusmock libglib2.0-bin
     )
 fi
 
