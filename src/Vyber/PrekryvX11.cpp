@@ -86,11 +86,13 @@ const xcb_format_t *najdiFormat(xcb_connection_t *c, uint8_t hloubka)
     return nullptr;
 }
 
-// The reply's pixels as RGB32. Depths of 16 bits and more with a true-colour
-// visual; anything else gives a null image.
+// The reply's pixels as ARGB32 (opaque). Depths of 16 bits and more with a
+// true-colour visual; anything else gives a null image. Pixmaps have no
+// visual of their own: theirs is the root window's.
 QImage prevedObraz(xcb_connection_t *c, const xcb_get_image_reply_t *odpoved, QSize velikost)
 {
-    const xcb_visualtype_t *vizual = najdiVizual(koren(c), odpoved->visual);
+    const xcb_visualtype_t *vizual =
+        najdiVizual(koren(c), odpoved->visual ? odpoved->visual : koren(c)->root_visual);
     const xcb_format_t *format = najdiFormat(c, odpoved->depth);
     if (!vizual || !format || format->bits_per_pixel < 16 || format->bits_per_pixel > 32
         || format->bits_per_pixel % 8)
@@ -104,7 +106,7 @@ QImage prevedObraz(xcb_connection_t *c, const xcb_get_image_reply_t *odpoved, QS
     const uint8_t *data = xcb_get_image_data(odpoved);
     const bool lsb = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
 
-    QImage obraz(velikost, QImage::Format_RGB32);
+    QImage obraz(velikost, QImage::Format_ARGB32);
     if (obraz.isNull())
         return obraz;
     const bool primo = bajty == 4 && lsb && vizual->red_mask == 0xFF0000u
@@ -119,7 +121,7 @@ QImage prevedObraz(xcb_connection_t *c, const xcb_get_image_reply_t *odpoved, QS
         auto *cil = reinterpret_cast<QRgb *>(obraz.scanLine(y));
         if (primo) {
             std::memcpy(cil, zdroj, size_t(velikost.width()) * 4);
-            // The server leaves the unused byte undefined; RGB32 wants it opaque.
+            // The server leaves the unused byte undefined.
             for (int x = 0; x < velikost.width(); ++x)
                 cil[x] |= 0xFF000000u;
             continue;
@@ -135,6 +137,20 @@ QImage prevedObraz(xcb_connection_t *c, const xcb_get_image_reply_t *odpoved, QS
     }
     return obraz;
 }
+
+QImage ctiObraz(xcb_connection_t *c, xcb_drawable_t zdroj, const QRect &r)
+{
+    xcb_get_image_reply_t *odpoved = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, zdroj, int16_t(r.x()), int16_t(r.y()),
+                      uint16_t(r.width()), uint16_t(r.height()), ~0u),
+        nullptr);
+    if (!odpoved)
+        return QImage();
+    QImage obraz = prevedObraz(c, odpoved, r.size());
+    std::free(odpoved);
+    return obraz;
+}
 #endif
 
 QString zpravaBezX11()
@@ -146,16 +162,18 @@ QString zpravaBezX11()
 
 } // namespace
 
-// One screen's frozen picture with the magnifier on top. All input goes to
-// the picker, which knows every screen.
+// One screen's overlay. The X server paints it from the frozen pixmap set as
+// its background; Qt paints nothing, so a full-screen window costs no pixel
+// transfer at all. All input goes to the picker, which knows every screen.
 class TOknoPrekryvu : public QWidget {
 public:
-    TOknoPrekryvu(TPrekryvX11 *vyber, QImage snimek, QScreen *obrazovka)
+    TOknoPrekryvu(TPrekryvX11 *vyber, QScreen *obrazovka)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                                | Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint),
-          m_vyber(vyber), m_snimek(std::move(snimek))
+          m_vyber(vyber)
     {
         setObjectName(QStringLiteral("PrekryvVyberu"));
+        setAttribute(Qt::WA_PaintOnScreen);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -165,13 +183,21 @@ public:
         setGeometry(obrazovka->geometry());
     }
 
-    // Where the magnifier stands, in logical pixels of this window; empty
-    // when the pointer is on another screen.
-    QRect lupa;
-    QPoint bodLupy; // device pixel of this screen's picture under the pointer
+    QPaintEngine *paintEngine() const override { return nullptr; }
 
 protected:
-    void paintEvent(QPaintEvent *udalost) override;
+    bool event(QEvent *udalost) override
+    {
+        // The overlay is never the active window, so the keys it holds would
+        // otherwise run the shortcuts of the window that is: Escape would
+        // close the main window instead of cancelling the pick.
+        if (udalost->type() == QEvent::ShortcutOverride) {
+            udalost->accept();
+            return true;
+        }
+        return QWidget::event(udalost);
+    }
+    void paintEvent(QPaintEvent *) override {}
     void mouseMoveEvent(QMouseEvent *) override { m_vyber->PohybUkazatele(); }
     void mouseReleaseEvent(QMouseEvent *udalost) override
     {
@@ -183,35 +209,57 @@ protected:
     void keyPressEvent(QKeyEvent *udalost) override { m_vyber->Klavesa(udalost->key()); }
 
 private:
-    void kresliLupu(QPainter &malir, const QImage &obraz);
-
     TPrekryvX11 *m_vyber;
-    QImage m_snimek;
 };
 
-void TOknoPrekryvu::paintEvent(QPaintEvent *udalost)
+// The magnifier: the pixels around the pointer, enlarged, the centre one
+// marked, and its value. Clicks pass through it to the overlay.
+class TLupa : public QWidget {
+public:
+    TLupa()
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                               | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput
+                               | Qt::NoDropShadowWindowHint)
+    {
+        setObjectName(QStringLiteral("LupaVyberu"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setFixedSize(VelikostLupy);
+        QFont pismo = font();
+        pismo.setPixelSize(12);
+        setFont(pismo);
+    }
+
+    void nastav(const QImage &okoli)
+    {
+        if (okoli == m_okoli)
+            return;
+        m_okoli = okoli;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QImage m_okoli;
+};
+
+void TLupa::paintEvent(QPaintEvent *)
 {
     QPainter malir(this);
-    malir.setClipRegion(udalost->region());
-    malir.drawImage(QPointF(0, 0), m_snimek);
-    if (!lupa.isEmpty() && udalost->region().intersects(lupa))
-        kresliLupu(malir, m_snimek);
-}
-
-void TOknoPrekryvu::kresliLupu(QPainter &malir, const QImage &obraz)
-{
-    malir.setClipping(false);
-    malir.fillRect(lupa, QColor(32, 32, 32));
-    const QRect mrizka(lupa.topLeft() + QPoint(Okraj, Okraj), QSize(StranaMrizky, StranaMrizky));
-    // Pixels beyond the screen's edge show as a checker, never as a colour.
-    for (int j = -PulMrizky; j <= PulMrizky; ++j) {
-        for (int i = -PulMrizky; i <= PulMrizky; ++i) {
-            const QPoint p = bodLupy + QPoint(i, j);
-            const QRect bunka(mrizka.left() + (i + PulMrizky) * TPrekryvX11::Zvetseni,
-                              mrizka.top() + (j + PulMrizky) * TPrekryvX11::Zvetseni,
-                              TPrekryvX11::Zvetseni, TPrekryvX11::Zvetseni);
-            if (obraz.valid(p))
-                malir.fillRect(bunka, QColor::fromRgb(obraz.pixel(p)));
+    malir.fillRect(rect(), QColor(32, 32, 32));
+    const QRect mrizka(Okraj, Okraj, StranaMrizky, StranaMrizky);
+    // Pixels beyond every screen show as a checker, never as a colour.
+    for (int j = 0; j < TPrekryvX11::Mrizka; ++j) {
+        for (int i = 0; i < TPrekryvX11::Mrizka; ++i) {
+            const QRect bunka(mrizka.left() + i * TPrekryvX11::Zvetseni,
+                              mrizka.top() + j * TPrekryvX11::Zvetseni, TPrekryvX11::Zvetseni,
+                              TPrekryvX11::Zvetseni);
+            const QRgb p = m_okoli.valid(i, j) ? m_okoli.pixel(i, j) : 0;
+            if (qAlpha(p))
+                malir.fillRect(bunka, QColor::fromRgb(p));
             else
                 malir.fillRect(bunka, (i + j) % 2 ? QColor(90, 90, 90) : QColor(60, 60, 60));
         }
@@ -225,18 +273,16 @@ void TOknoPrekryvu::kresliLupu(QPainter &malir, const QImage &obraz)
     malir.setPen(QPen(Qt::white, 1));
     malir.drawRect(stred.adjusted(0, 0, -1, -1));
 
-    const QColor barva = obraz.valid(bodLupy) ? QColor::fromRgb(obraz.pixel(bodLupy)) : QColor();
-    const QRect text(lupa.left() + Okraj, mrizka.bottom() + 3, StranaMrizky, VyskaTextu - 4);
+    const QRgb p = m_okoli.valid(PulMrizky, PulMrizky) ? m_okoli.pixel(PulMrizky, PulMrizky) : 0;
+    const QRect text(Okraj, mrizka.bottom() + 3, StranaMrizky, VyskaTextu - 4);
     malir.setPen(Qt::white);
-    QFont pismo = font();
-    pismo.setPixelSize(12);
-    malir.setFont(pismo);
     malir.drawText(text, Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("%1\nR %2  G %3  B %4")
-                       .arg(HexText(barva.red(), barva.green(), barva.blue()))
-                       .arg(barva.red())
-                       .arg(barva.green())
-                       .arg(barva.blue()));
+                   qAlpha(p) ? QStringLiteral("%1\nR %2  G %3  B %4")
+                                   .arg(HexText(qRed(p), qGreen(p), qBlue(p)))
+                                   .arg(qRed(p))
+                                   .arg(qGreen(p))
+                                   .arg(qBlue(p))
+                             : QString());
 }
 
 TPrekryvX11::TPrekryvX11(QObject *parent) : TVyberZObrazovky(parent)
@@ -247,9 +293,8 @@ TPrekryvX11::TPrekryvX11(QObject *parent) : TVyberZObrazovky(parent)
 
 TPrekryvX11::~TPrekryvX11()
 {
-    m_bezi = false;
-    for (const TObrazovka &o : std::as_const(m_obrazovky))
-        delete o.okno;
+    if (m_bezi)
+        Skonci();
 }
 
 QList<QWidget *> TPrekryvX11::Okna() const
@@ -260,17 +305,21 @@ QList<QWidget *> TPrekryvX11::Okna() const
     return okna;
 }
 
-QRect TPrekryvX11::Lupa() const
-{
-    QWidget *okno = AktivniOkno();
-    return okno ? static_cast<TOknoPrekryvu *>(okno)->lupa : QRect();
-}
-
 QWidget *TPrekryvX11::AktivniOkno() const
 {
     if (m_aktivni < 0 || m_aktivni >= m_obrazovky.size())
         return nullptr;
     return m_obrazovky[m_aktivni].okno;
+}
+
+QWidget *TPrekryvX11::OknoLupy() const { return m_lupa; }
+
+QRect TPrekryvX11::Lupa() const
+{
+    QWidget *okno = AktivniOkno();
+    if (!okno || !m_lupa || !m_lupa->isVisible())
+        return QRect();
+    return QRect(m_lupa->pos() - okno->pos(), m_lupa->size());
 }
 
 QPoint TPrekryvX11::PoziceUkazatele()
@@ -308,22 +357,13 @@ QImage TPrekryvX11::Zachyt(const QRect &zarizeni)
 {
 #if QT_CONFIG(xcb)
     xcb_connection_t *c = spojeni();
-    if (!c || zarizeni.isEmpty())
+    if (!c)
         return QImage();
     const xcb_screen_t *k = koren(c);
     const QRect r = zarizeni & QRect(0, 0, k->width_in_pixels, k->height_in_pixels);
     if (r.isEmpty())
         return QImage();
-    xcb_get_image_reply_t *odpoved = xcb_get_image_reply(
-        c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, k->root, int16_t(r.x()), int16_t(r.y()),
-                      uint16_t(r.width()), uint16_t(r.height()), ~0u),
-        nullptr);
-    if (!odpoved)
-        return QImage();
-    QImage obraz = prevedObraz(c, odpoved, r.size());
-    std::free(odpoved);
-    return obraz;
+    return ctiObraz(c, k->root, r);
 #else
     Q_UNUSED(zarizeni);
     return QImage();
@@ -345,11 +385,11 @@ void TPrekryvX11::Zacni()
         return;
     m_bezi = true;
 #if QT_CONFIG(xcb)
-    const bool x11 = spojeni() != nullptr;
+    xcb_connection_t *c = spojeni();
 #else
-    const bool x11 = false;
+    void *c = nullptr;
 #endif
-    if (!x11) {
+    if (!c) {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -361,29 +401,46 @@ void TPrekryvX11::Zacni()
             Qt::QueuedConnection);
         return;
     }
-
-    // Every picture is taken before any window appears, so none shows the overlay.
+#if QT_CONFIG(xcb)
+    const xcb_screen_t *k = koren(c);
+    const QRect korenova(0, 0, k->width_in_pixels, k->height_in_pixels);
+    // Every copy is made before any window appears, so none shows the overlay.
+    // The copy includes the windows on the root, as the user sees them.
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const uint32_t hodnoty[] = {XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS, 0};
+    xcb_create_gc(c, gc, k->root, XCB_GC_SUBWINDOW_MODE | XCB_GC_GRAPHICS_EXPOSURES, hodnoty);
     const QList<QScreen *> obrazovky = QGuiApplication::screens();
     for (QScreen *s : obrazovky) {
         TObrazovka o;
-        o.zarizeni = ZarizeniObrazovky(s);
-        o.pomer = s->devicePixelRatio();
-        o.obraz = Zachyt(o.zarizeni);
-        if (o.obraz.isNull())
-            o.obraz = s->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        o.obraz.setDevicePixelRatio(o.pomer);
+        o.zarizeni = ZarizeniObrazovky(s) & korenova;
+        if (o.zarizeni.isEmpty())
+            o.zarizeni = QRect(o.zarizeni.topLeft(), QSize(1, 1)) & korenova;
+        o.snimek = xcb_generate_id(c);
+        xcb_create_pixmap(c, k->root_depth, o.snimek, k->root, uint16_t(qMax(1, o.zarizeni.width())),
+                          uint16_t(qMax(1, o.zarizeni.height())));
+        xcb_copy_area(c, k->root, o.snimek, gc, int16_t(o.zarizeni.x()), int16_t(o.zarizeni.y()),
+                      0, 0, uint16_t(o.zarizeni.width()), uint16_t(o.zarizeni.height()));
         m_obrazovky << o;
     }
-    for (int i = 0; i < m_obrazovky.size(); ++i)
-        m_obrazovky[i].okno = new TOknoPrekryvu(this, m_obrazovky[i].obraz, obrazovky[i]);
+    xcb_free_gc(c, gc);
+    for (int i = 0; i < m_obrazovky.size(); ++i) {
+        TObrazovka &o = m_obrazovky[i];
+        o.okno = new TOknoPrekryvu(this, obrazovky[i]);
+        const uint32_t pozadi = o.snimek;
+        xcb_change_window_attributes(c, xcb_window_t(o.okno->winId()), XCB_CW_BACK_PIXMAP, &pozadi);
+    }
+    m_lupa = new TLupa;
 
     m_ukazatel = PoziceUkazatele();
     m_aktivni = ObrazovkaBodu(m_ukazatel);
     for (const TObrazovka &o : std::as_const(m_obrazovky))
         o.okno->show();
     PohybUkazatele();
+    m_lupa->show();
+    m_lupa->raise();
     m_pokusyUchopit = 0;
     m_uchopeni.start();
+#endif
 }
 
 // The keyboard and the pointer can be grabbed only once the window is on the
@@ -415,38 +472,51 @@ int TPrekryvX11::ObrazovkaBodu(QPoint zarizeni) const
     return m_obrazovky.isEmpty() ? -1 : 0;
 }
 
+QImage TPrekryvX11::Okoli(QPoint zarizeni, int polomer) const
+{
+    const QRect oblast(zarizeni - QPoint(polomer, polomer), QSize(2 * polomer + 1, 2 * polomer + 1));
+    QImage okoli(oblast.size(), QImage::Format_ARGB32);
+    okoli.fill(Qt::transparent);
+#if QT_CONFIG(xcb)
+    xcb_connection_t *c = spojeni();
+    if (!c)
+        return okoli;
+    for (const TObrazovka &o : m_obrazovky) {
+        const QRect spolecna = oblast & o.zarizeni;
+        if (spolecna.isEmpty())
+            continue;
+        const QImage cast = ctiObraz(c, o.snimek, spolecna.translated(-o.zarizeni.topLeft()));
+        if (cast.isNull())
+            continue;
+        QPainter malir(&okoli);
+        malir.setCompositionMode(QPainter::CompositionMode_Source);
+        malir.drawImage(spolecna.topLeft() - oblast.topLeft(), cast);
+    }
+#endif
+    return okoli;
+}
+
 void TPrekryvX11::PohybUkazatele()
 {
-    if (!m_bezi || m_obrazovky.isEmpty())
+    if (!m_bezi || m_obrazovky.isEmpty() || !m_lupa)
         return;
     m_ukazatel = PoziceUkazatele();
-    const int index = ObrazovkaBodu(m_ukazatel);
-    for (int i = 0; i < m_obrazovky.size(); ++i) {
-        TObrazovka &o = m_obrazovky[i];
-        TOknoPrekryvu *okno = o.okno;
-        const QRect stara = okno->lupa;
-        if (i != index) {
-            okno->lupa = QRect();
-        } else {
-            okno->bodLupy = m_ukazatel - o.zarizeni.topLeft();
-            const QPoint p = (QPointF(okno->bodLupy) / o.pomer).toPoint();
-            QRect lupa(p + QPoint(OdstupOdUkazatele, OdstupOdUkazatele), VelikostLupy);
-            // Beside the pointer where it fits, on the other side where it
-            // does not, and always whole on the screen.
-            if (lupa.right() > okno->width() - 1)
-                lupa.moveRight(p.x() - OdstupOdUkazatele);
-            if (lupa.bottom() > okno->height() - 1)
-                lupa.moveBottom(p.y() - OdstupOdUkazatele);
-            lupa.moveLeft(qBound(0, lupa.left(), qMax(0, okno->width() - lupa.width())));
-            lupa.moveTop(qBound(0, lupa.top(), qMax(0, okno->height() - lupa.height())));
-            okno->lupa = lupa;
-        }
-        if (stara != okno->lupa)
-            okno->update(QRegion(stara.adjusted(-1, -1, 1, 1)) | okno->lupa.adjusted(-1, -1, 1, 1));
-        else if (!stara.isEmpty())
-            okno->update(stara);
-    }
-    m_aktivni = index;
+    m_aktivni = ObrazovkaBodu(m_ukazatel);
+    const TObrazovka &o = m_obrazovky[m_aktivni];
+    const QWidget *okno = o.okno;
+    const qreal pomer = okno->devicePixelRatioF();
+    const QPoint p = (QPointF(m_ukazatel - o.zarizeni.topLeft()) / pomer).toPoint();
+    QRect lupa(p + QPoint(OdstupOdUkazatele, OdstupOdUkazatele), VelikostLupy);
+    // Beside the pointer where it fits, on the other side where it does
+    // not, and always whole on the screen.
+    if (lupa.right() > okno->width() - 1)
+        lupa.moveRight(p.x() - OdstupOdUkazatele);
+    if (lupa.bottom() > okno->height() - 1)
+        lupa.moveBottom(p.y() - OdstupOdUkazatele);
+    lupa.moveLeft(qBound(0, lupa.left(), qMax(0, okno->width() - lupa.width())));
+    lupa.moveTop(qBound(0, lupa.top(), qMax(0, okno->height() - lupa.height())));
+    m_lupa->nastav(Okoli(m_ukazatel, PulMrizky));
+    m_lupa->move(okno->pos() + lupa.topLeft());
 }
 
 void TPrekryvX11::Klavesa(int klavesa)
@@ -471,18 +541,11 @@ void TPrekryvX11::Vyber()
 {
     if (!m_bezi)
         return;
-    const QPoint p = PoziceUkazatele();
-    const int index = ObrazovkaBodu(p);
-    QColor barva;
-    if (index >= 0) {
-        const TObrazovka &o = m_obrazovky[index];
-        const QPoint bod = p - o.zarizeni.topLeft();
-        if (o.obraz.valid(bod))
-            barva = QColor::fromRgb(o.obraz.pixel(bod));
-    }
+    const QImage bod = Okoli(PoziceUkazatele(), 0);
+    const QRgb p = bod.pixel(0, 0);
     Skonci();
-    if (barva.isValid())
-        emit Vybrano(barva);
+    if (qAlpha(p))
+        emit Vybrano(QColor::fromRgb(p));
     else
         emit Zruseno();
 }
@@ -505,5 +568,15 @@ void TPrekryvX11::Skonci()
         // The event that ended the pick may still be inside this window.
         o.okno->close();
     }
+    if (m_lupa)
+        m_lupa->close();
+    m_lupa = nullptr;
+#if QT_CONFIG(xcb)
+    if (xcb_connection_t *c = spojeni()) {
+        for (const TObrazovka &o : std::as_const(m_obrazovky))
+            xcb_free_pixmap(c, o.snimek);
+        xcb_flush(c);
+    }
+#endif
     m_obrazovky.clear();
 }

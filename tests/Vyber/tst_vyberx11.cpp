@@ -5,6 +5,7 @@
 #include "Hlavni_f/Hlavni.h"
 #include "TestPomucky.h"
 #include "VlastniXvfb.h"
+#include "VzorObrazovky.h"
 #include "Vyber/PrekryvX11.h"
 #include "util/Platforma.h"
 
@@ -19,56 +20,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
 #include <memory>
-#include <vector>
+
+using VzorObrazovky::barvaVzoru;
+using VzorObrazovky::nastavVzorNaKoren;
 
 namespace {
-
-// The root window shows a 256 × 256 tile in which every pixel differs from
-// its neighbours: red is x, green is y (modulo 256), blue is fixed. A pick
-// one device pixel off gives a different colour.
-constexpr int ModraVzoru = 0x5A;
-
-QColor barvaVzoru(QPoint zarizeni)
-{
-    return QColor(zarizeni.x() & 0xFF, zarizeni.y() & 0xFF, ModraVzoru);
-}
-
-xcb_connection_t *spojeni()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-bool nastavVzorNaKoren()
-{
-    xcb_connection_t *c = spojeni();
-    const xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (s->root_depth != 24)
-        return false;
-    std::vector<uint32_t> data(256 * 256);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            data[size_t(y * 256 + x)] = uint32_t(x << 16 | y << 8 | ModraVzoru);
-    const xcb_pixmap_t dlazdice = xcb_generate_id(c);
-    xcb_create_pixmap(c, s->root_depth, dlazdice, s->root, 256, 256);
-    const xcb_gcontext_t gc = xcb_generate_id(c);
-    xcb_create_gc(c, gc, dlazdice, 0, nullptr);
-    // Sent in strips: one request of 256 KiB may exceed the server's limit.
-    for (int y = 0; y < 256; y += 32)
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, dlazdice, gc, 256, 32, 0, int16_t(y), 0,
-                      s->root_depth, 256 * 32 * 4,
-                      reinterpret_cast<const uint8_t *>(data.data() + y * 256));
-    xcb_change_window_attributes(c, s->root, XCB_CW_BACK_PIXMAP, &dlazdice);
-    xcb_clear_area(c, 0, s->root, 0, 0, 0, 0);
-    xcb_free_gc(c, gc);
-    xcb_free_pixmap(c, dlazdice);
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    return true;
-}
 
 QRect zarizeniPrimarni() { return TPrekryvX11::ZarizeniObrazovky(QGuiApplication::primaryScreen()); }
 
@@ -212,7 +169,11 @@ void TestVyberX11::lupaNaObrazovce()
     const QPointF ukazatel = QPointF(bod - zarizeniPrimarni().topLeft()) / pomer;
     QVERIFY(!QRectF(lupa).contains(ukazatel));
 
-    const QImage obraz = okno->grab(lupa).toImage();
+    // The magnifier is a window of its own, right where Lupa() says.
+    QWidget *okenkoLupy = vyber.OknoLupy();
+    QVERIFY(okenkoLupy && okenkoLupy->isVisible());
+    QCOMPARE(okenkoLupy->geometry(), lupa.translated(okno->pos()));
+    const QImage obraz = okenkoLupy->grab().toImage();
     const int stred = TPrekryvX11::Okraj + TPrekryvX11::Mrizka / 2 * TPrekryvX11::Zvetseni
                       + TPrekryvX11::Zvetseni / 2;
     QCOMPARE(QColor(obraz.pixel((QPointF(stred, stred) * pomer).toPoint())), barvaVzoru(bod));
@@ -370,6 +331,8 @@ void TestVyberX11::zruseniNechaBarvu()
     QTRY_VERIFY(m_hlavni->findChild<TPrekryvX11 *>() == nullptr);
     QCOMPARE(barvaHlavniho(), (QList<int>{0x10, 0x20, 0x30}));
     QCOMPARE(m_puvody, QStringList());
+    // Escape is also the main window's key for closing; the pick takes it.
+    QVERIFY(m_hlavni->isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("beze změny"));
     // A second pick can start after the first has ended.
     QVERIFY(spustZkratkou());
