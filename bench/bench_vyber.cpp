@@ -18,7 +18,10 @@ using VzorObrazovky::nastavVzorNaKoren;
 
 namespace {
 
-QRect celaObrazovka() { return TPrekryvX11::ZarizeniObrazovky(QGuiApplication::primaryScreen()); }
+QRect celaObrazovka()
+{
+    return TPrekryvX11::ZarizeniObrazovky(QGuiApplication::primaryScreen());
+}
 
 // From Zacni() until every overlay window is on the screen and the
 // magnifier has painted its first frame.
@@ -86,7 +89,8 @@ private slots:
     // Goal: under 100 ms, and under twice one full-screen grab (see porovnani).
     void prikazAzPoVykresleniPrekryvu()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             odPrikazuKVykresleni();
             usadSe();
         }
@@ -113,7 +117,8 @@ private slots:
 
     void zachyceniCeleObrazovky()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             jednoZachyceni();
         }
     }
@@ -130,7 +135,8 @@ private slots:
         BenchPomucky::PocitadloMalovani pocitadlo;
         okno->installEventFilter(&pocitadlo);
         int krok = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TPrekryvX11::PresunUkazatel(QPoint(900 + (++krok % 2), 500));
             pocitadlo.namalovano = false;
             vyber.PohybUkazatele();

@@ -77,7 +77,8 @@ void TPortalVyber::Zacni()
     QDBusConnection spojeni = QDBusConnection::sessionBus();
     if (!spojeni.isConnected()) {
         // Reported from the event loop, as every other outcome.
-        QMetaObject::invokeMethod(this, [this] { Nedostupnost(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Nedostupnost(); }, Qt::QueuedConnection);
         return;
     }
     QDBusMessage dotaz = QDBusMessage::createMethodCall(
@@ -103,16 +104,15 @@ void TPortalVyber::ZavolejPickColor()
     QDBusConnection spojeni = QDBusConnection::sessionBus();
     // The request's path is known before the call; subscribing first means
     // a desktop that answers at once cannot beat us to it.
-    const QString token =
-        QStringLiteral("pigmo%1").arg(QRandomGenerator::global()->generate());
+    const QString token = QStringLiteral("pigmo%1").arg(QRandomGenerator::global()->generate());
     QString odesilatel = spojeni.baseService().mid(1);
     odesilatel.replace(QLatin1Char('.'), QLatin1Char('_'));
-    SledujPozadavek(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                        .arg(odesilatel, token));
+    SledujPozadavek(
+        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(odesilatel, token));
 
     // A portal that goes away mid-pick would otherwise leave us waiting forever.
-    m_hlidacSluzby = new QDBusServiceWatcher(sluzba, spojeni,
-                                             QDBusServiceWatcher::WatchForUnregistration, this);
+    m_hlidacSluzby =
+        new QDBusServiceWatcher(sluzba, spojeni, QDBusServiceWatcher::WatchForUnregistration, this);
     connect(m_hlidacSluzby, &QDBusServiceWatcher::serviceUnregistered, this,
             &TPortalVyber::Nedostupnost);
 

@@ -94,8 +94,8 @@ QImage prevedObraz(xcb_connection_t *c, const xcb_get_image_reply_t *odpoved, QS
     const xcb_visualtype_t *vizual =
         najdiVizual(koren(c), odpoved->visual ? odpoved->visual : koren(c)->root_visual);
     const xcb_format_t *format = najdiFormat(c, odpoved->depth);
-    if (!vizual || !format || format->bits_per_pixel < 16 || format->bits_per_pixel > 32
-        || format->bits_per_pixel % 8)
+    if (!vizual || !format || format->bits_per_pixel < 16 || format->bits_per_pixel > 32 ||
+        format->bits_per_pixel % 8)
         return QImage();
     const int bajty = format->bits_per_pixel / 8;
     const int pad = format->scanline_pad;
@@ -109,9 +109,9 @@ QImage prevedObraz(xcb_connection_t *c, const xcb_get_image_reply_t *odpoved, QS
     QImage obraz(velikost, QImage::Format_ARGB32);
     if (obraz.isNull())
         return obraz;
-    const bool primo = bajty == 4 && lsb && vizual->red_mask == 0xFF0000u
-                       && vizual->green_mask == 0xFF00u && vizual->blue_mask == 0xFFu
-                       && Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    const bool primo = bajty == 4 && lsb && vizual->red_mask == 0xFF0000u &&
+                       vizual->green_mask == 0xFF00u && vizual->blue_mask == 0xFFu &&
+                       Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
     int pr, br, pg, bg, pb, bb;
     rozborMasky(vizual->red_mask, &pr, &br);
     rozborMasky(vizual->green_mask, &pg, &bg);
@@ -168,8 +168,8 @@ QString zpravaBezX11()
 class TOknoPrekryvu : public QWidget {
 public:
     TOknoPrekryvu(TPrekryvX11 *vyber, QScreen *obrazovka)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                               | Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint),
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::X11BypassWindowManagerHint | Qt::NoDropShadowWindowHint),
           m_vyber(vyber)
     {
         setObjectName(QStringLiteral("PrekryvVyberu"));
@@ -217,9 +217,9 @@ private:
 class TLupa : public QWidget {
 public:
     TLupa()
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                               | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput
-                               | Qt::NoDropShadowWindowHint)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                               Qt::NoDropShadowWindowHint)
     {
         setObjectName(QStringLiteral("LupaVyberu"));
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -312,7 +312,10 @@ QWidget *TPrekryvX11::AktivniOkno() const
     return m_obrazovky[m_aktivni].okno;
 }
 
-QWidget *TPrekryvX11::OknoLupy() const { return m_lupa; }
+QWidget *TPrekryvX11::OknoLupy() const
+{
+    return m_lupa;
+}
 
 QRect TPrekryvX11::Lupa() const
 {
@@ -416,10 +419,11 @@ void TPrekryvX11::Zacni()
         if (o.zarizeni.isEmpty())
             o.zarizeni = QRect(o.zarizeni.topLeft(), QSize(1, 1)) & korenova;
         o.snimek = xcb_generate_id(c);
-        xcb_create_pixmap(c, k->root_depth, o.snimek, k->root, uint16_t(qMax(1, o.zarizeni.width())),
+        xcb_create_pixmap(c, k->root_depth, o.snimek, k->root,
+                          uint16_t(qMax(1, o.zarizeni.width())),
                           uint16_t(qMax(1, o.zarizeni.height())));
-        xcb_copy_area(c, k->root, o.snimek, gc, int16_t(o.zarizeni.x()), int16_t(o.zarizeni.y()),
-                      0, 0, uint16_t(o.zarizeni.width()), uint16_t(o.zarizeni.height()));
+        xcb_copy_area(c, k->root, o.snimek, gc, int16_t(o.zarizeni.x()), int16_t(o.zarizeni.y()), 0,
+                      0, uint16_t(o.zarizeni.width()), uint16_t(o.zarizeni.height()));
         m_obrazovky << o;
     }
     xcb_free_gc(c, gc);
@@ -474,7 +478,8 @@ int TPrekryvX11::ObrazovkaBodu(QPoint zarizeni) const
 
 QImage TPrekryvX11::Okoli(QPoint zarizeni, int polomer) const
 {
-    const QRect oblast(zarizeni - QPoint(polomer, polomer), QSize(2 * polomer + 1, 2 * polomer + 1));
+    const QRect oblast(zarizeni - QPoint(polomer, polomer),
+                       QSize(2 * polomer + 1, 2 * polomer + 1));
     QImage okoli(oblast.size(), QImage::Format_ARGB32);
     okoli.fill(Qt::transparent);
 #if QT_CONFIG(xcb)
@@ -523,14 +528,27 @@ void TPrekryvX11::Klavesa(int klavesa)
 {
     QPoint posun;
     switch (klavesa) {
-    case Qt::Key_Left: posun = QPoint(-1, 0); break;
-    case Qt::Key_Right: posun = QPoint(1, 0); break;
-    case Qt::Key_Up: posun = QPoint(0, -1); break;
-    case Qt::Key_Down: posun = QPoint(0, 1); break;
+    case Qt::Key_Left:
+        posun = QPoint(-1, 0);
+        break;
+    case Qt::Key_Right:
+        posun = QPoint(1, 0);
+        break;
+    case Qt::Key_Up:
+        posun = QPoint(0, -1);
+        break;
+    case Qt::Key_Down:
+        posun = QPoint(0, 1);
+        break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: Vyber(); return;
-    case Qt::Key_Escape: Zrus(); return;
-    default: return;
+    case Qt::Key_Enter:
+        Vyber();
+        return;
+    case Qt::Key_Escape:
+        Zrus();
+        return;
+    default:
+        return;
     }
     // One device pixel, whatever the scale factor.
     PresunUkazatel(PoziceUkazatele() + posun);

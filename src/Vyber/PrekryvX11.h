@@ -62,8 +62,8 @@ private:
     friend class TOknoPrekryvu;
 
     struct TObrazovka {
-        QRect zarizeni;      // device pixels of the root window
-        quint32 snimek = 0;  // the server's frozen copy of them
+        QRect zarizeni;     // device pixels of the root window
+        quint32 snimek = 0; // the server's frozen copy of them
         TOknoPrekryvu *okno = nullptr;
     };
 

@@ -20,7 +20,10 @@ namespace VlastniSbernice {
 
 constexpr const char *Znacka = "PIGMO_TEST_VLASTNI_SBERNICE";
 
-inline bool uvnitr() { return qEnvironmentVariableIsSet(Znacka); }
+inline bool uvnitr()
+{
+    return qEnvironmentVariableIsSet(Znacka);
+}
 
 // Returns the exit code of the run inside the bus, or -1 when no bus could
 // be started (the caller then runs the tests here and they skip).
@@ -32,8 +35,8 @@ inline int spustUvnitr(int argc, char *argv[])
         return -1;
     const QString sluzby = slozka.filePath(QStringLiteral("services"));
     QDir().mkpath(sluzby);
-    for (const char *nazev :
-         {"org.freedesktop.impl.portal.PermissionStore.service", "org.freedesktop.portal.Documents.service"}) {
+    for (const char *nazev : {"org.freedesktop.impl.portal.PermissionStore.service",
+                              "org.freedesktop.portal.Documents.service"}) {
         const QString zdroj = QStringLiteral("/usr/share/dbus-1/services/") + QLatin1String(nazev);
         if (QFile::exists(zdroj))
             QFile::link(zdroj, sluzby + QLatin1Char('/') + QLatin1String(nazev));
@@ -42,22 +45,23 @@ inline int spustUvnitr(int argc, char *argv[])
     QFile f(konfigurace);
     if (!f.open(QIODevice::WriteOnly))
         return -1;
-    f.write(QStringLiteral(
-                "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                "<busconfig>\n"
-                "  <type>session</type>\n"
-                "  <listen>unix:tmpdir=%1</listen>\n"
-                "  <auth>EXTERNAL</auth>\n"
-                "  <servicedir>%2</servicedir>\n"
-                "  <policy context=\"default\">\n"
-                "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                "    <allow eavesdrop=\"true\"/>\n"
-                "    <allow own=\"*\"/>\n"
-                "  </policy>\n"
-                "</busconfig>\n")
-                .arg(slozka.path(), sluzby)
-                .toUtf8());
+    f.write(
+        QStringLiteral(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig>\n"
+            "  <type>session</type>\n"
+            "  <listen>unix:tmpdir=%1</listen>\n"
+            "  <auth>EXTERNAL</auth>\n"
+            "  <servicedir>%2</servicedir>\n"
+            "  <policy context=\"default\">\n"
+            "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+            "    <allow eavesdrop=\"true\"/>\n"
+            "    <allow own=\"*\"/>\n"
+            "  </policy>\n"
+            "</busconfig>\n")
+            .arg(slozka.path(), sluzby)
+            .toUtf8());
     f.close();
 
     const QByteArray cestaSpoustece = spoustec.toLocal8Bit();

@@ -8,9 +8,9 @@
 #include <QtGlobal>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -45,8 +45,8 @@ public:
                 ::dup2(nic, 1);
                 ::dup2(nic, 2);
             }
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", rozmer,
-                     "-nolisten", "tcp", static_cast<char *>(nullptr));
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", rozmer, "-nolisten",
+                     "tcp", static_cast<char *>(nullptr));
             ::_exit(127);
         }
         ::close(roura[1]);

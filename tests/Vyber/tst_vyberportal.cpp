@@ -133,7 +133,10 @@ void TestVyberPortal::initTestCase()
                 "UseIn=fake\n");
 }
 
-void TestVyberPortal::cleanupTestCase() { zastavPortal(); }
+void TestVyberPortal::cleanupTestCase()
+{
+    zastavPortal();
+}
 
 bool TestVyberPortal::spustPortal()
 {
@@ -141,16 +144,16 @@ bool TestVyberPortal::spustPortal()
         return true;
     m_backend.proces = std::make_unique<QProcess>();
     m_backend.proces->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_backend.proces->start(python, {QStringLiteral("-m"), QStringLiteral("dbusmock"), nazevBackendu,
-                                     cestaPortalu,
+    m_backend.proces->start(python, {QStringLiteral("-m"), QStringLiteral("dbusmock"),
+                                     nazevBackendu, cestaPortalu,
                                      QStringLiteral("org.freedesktop.impl.portal.Screenshot")});
     if (!m_backend.proces->waitForStarted() || !cekejNaNazev(nazevBackendu, true))
         return false;
     // The front end offers Screenshot only when the backend also has Access.
     if (!pridejMetodu(nazevBackendu, QStringLiteral("org.freedesktop.impl.portal.Access"),
                       QStringLiteral("AccessDialog"), QStringLiteral("osssssa{sv}"),
-                      QStringLiteral("ua{sv}"), QStringLiteral("ret = (0, {})"))
-        || !nastavOdpoved(QStringLiteral("ret = (1, {})")))
+                      QStringLiteral("ua{sv}"), QStringLiteral("ret = (0, {})")) ||
+        !nastavOdpoved(QStringLiteral("ret = (1, {})")))
         return false;
 
     m_frontEnd.proces = std::make_unique<QProcess>();
@@ -188,7 +191,7 @@ TestVyberPortal::TVysledek TestVyberPortal::vyber()
     connect(&vyber, &TPortalVyber::Nedostupny, this, [&](const QString &z) { v.nedostupny << z; });
     vyber.Zacni();
     (void)QTest::qWaitFor([&] { return v.vybrano.size() + v.zruseno + v.nedostupny.size() > 0; },
-                    15000);
+                          15000);
     // Nothing more may follow the one report.
     QTest::qWait(100);
     return v;
@@ -201,14 +204,22 @@ void TestVyberPortal::volbaDruhu_data()
     QTest::addColumn<QString>("platforma");
     QTest::addColumn<QString>("promenna");
     QTest::addColumn<TDruhVyberu>("druh");
-    QTest::newRow("xcb") << "xcb" << "" << TDruhVyberu::Prekryv;
-    QTest::newRow("wayland") << "wayland" << "" << TDruhVyberu::Portal;
-    QTest::newRow("wayland-egl") << "wayland-egl" << "" << TDruhVyberu::Portal;
-    QTest::newRow("offscreen") << "offscreen" << "" << TDruhVyberu::Prekryv;
-    QTest::newRow("xcb, portal") << "xcb" << "portal" << TDruhVyberu::Portal;
-    QTest::newRow("wayland, x11") << "wayland" << "x11" << TDruhVyberu::Prekryv;
-    QTest::newRow("velka pismena") << "xcb" << " Portal " << TDruhVyberu::Portal;
-    QTest::newRow("neznama volba") << "wayland" << "gtk" << TDruhVyberu::Portal;
+    QTest::newRow("xcb") << "xcb"
+                         << "" << TDruhVyberu::Prekryv;
+    QTest::newRow("wayland") << "wayland"
+                             << "" << TDruhVyberu::Portal;
+    QTest::newRow("wayland-egl") << "wayland-egl"
+                                 << "" << TDruhVyberu::Portal;
+    QTest::newRow("offscreen") << "offscreen"
+                               << "" << TDruhVyberu::Prekryv;
+    QTest::newRow("xcb, portal") << "xcb"
+                                 << "portal" << TDruhVyberu::Portal;
+    QTest::newRow("wayland, x11") << "wayland"
+                                  << "x11" << TDruhVyberu::Prekryv;
+    QTest::newRow("velka pismena") << "xcb"
+                                   << " Portal " << TDruhVyberu::Portal;
+    QTest::newRow("neznama volba") << "wayland"
+                                   << "gtk" << TDruhVyberu::Portal;
 }
 
 void TestVyberPortal::volbaDruhu()
@@ -300,7 +311,8 @@ void TestVyberPortal::zruseni()
 void TestVyberPortal::selhaniBackendu()
 {
     QVERIFY(spustPortal());
-    for (const char *kod : {"ret = (2, {})", "ret = (0, {'color': dbus.String('red', variant_level=1)})"}) {
+    for (const char *kod :
+         {"ret = (2, {})", "ret = (0, {'color': dbus.String('red', variant_level=1)})"}) {
         QVERIFY(nastavOdpoved(QString::fromLatin1(kod)));
         const TVysledek v = vyber();
         QCOMPARE(v.nedostupny, QStringList{TPortalVyber::ZpravaNedostupny()});

@@ -5,8 +5,8 @@
 #include "Hlavni_f/Hlavni.h"
 #include "TestPomucky.h"
 #include "VlastniXvfb.h"
-#include "VzorObrazovky.h"
 #include "Vyber/PrekryvX11.h"
+#include "VzorObrazovky.h"
 #include "util/Platforma.h"
 
 #include <QApplication>
@@ -27,7 +27,10 @@ using VzorObrazovky::nastavVzorNaKoren;
 
 namespace {
 
-QRect zarizeniPrimarni() { return TPrekryvX11::ZarizeniObrazovky(QGuiApplication::primaryScreen()); }
+QRect zarizeniPrimarni()
+{
+    return TPrekryvX11::ZarizeniObrazovky(QGuiApplication::primaryScreen());
+}
 
 // Waits until the overlay is on the screen and holds the keyboard.
 bool cekejNaPrekryv(TPrekryvX11 &vyber)
@@ -146,7 +149,10 @@ void TestVyberX11::presnyPixel()
     QVERIFY(vyber.Okna().isEmpty());
 }
 
-void TestVyberX11::lupaNaObrazovce_data() { presnyPixel_data(); }
+void TestVyberX11::lupaNaObrazovce_data()
+{
+    presnyPixel_data();
+}
 
 // The magnifier stays whole on the screen, never covers the pointer, and its
 // centre cell shows the pixel that a click would pick.
@@ -174,8 +180,8 @@ void TestVyberX11::lupaNaObrazovce()
     QVERIFY(okenkoLupy && okenkoLupy->isVisible());
     QCOMPARE(okenkoLupy->geometry(), lupa.translated(okno->pos()));
     const QImage obraz = okenkoLupy->grab().toImage();
-    const int stred = TPrekryvX11::Okraj + TPrekryvX11::Mrizka / 2 * TPrekryvX11::Zvetseni
-                      + TPrekryvX11::Zvetseni / 2;
+    const int stred = TPrekryvX11::Okraj + TPrekryvX11::Mrizka / 2 * TPrekryvX11::Zvetseni +
+                      TPrekryvX11::Zvetseni / 2;
     QCOMPARE(QColor(obraz.pixel((QPointF(stred, stred) * pomer).toPoint())), barvaVzoru(bod));
     QTest::keyClick(okno, Qt::Key_Escape);
 }
@@ -186,15 +192,14 @@ void TestVyberX11::sipkyPosouvajiOPixel_data()
     QTest::addColumn<QList<int>>("klavesy");
     QTest::addColumn<QPoint>("cil");
     const QRect r = zarizeniPrimarni();
-    QTest::newRow("vpravo a dolu") << QPoint(351, 177)
-                                   << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
-                                   << QPoint(353, 178);
-    QTest::newRow("vlevo a nahoru") << QPoint(352, 178)
-                                    << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}
-                                    << QPoint(351, 176);
+    QTest::newRow("vpravo a dolu")
+        << QPoint(351, 177) << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+        << QPoint(353, 178);
+    QTest::newRow("vlevo a nahoru")
+        << QPoint(352, 178) << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Up} << QPoint(351, 176);
     // The server keeps the pointer on the screen.
-    QTest::newRow("za levy okraj") << r.topLeft() << QList<int>{Qt::Key_Left, Qt::Key_Up}
-                                   << r.topLeft();
+    QTest::newRow("za levy okraj")
+        << r.topLeft() << QList<int>{Qt::Key_Left, Qt::Key_Up} << r.topLeft();
 }
 
 void TestVyberX11::sipkyPosouvajiOPixel()
@@ -312,7 +317,10 @@ void TestVyberX11::hlavniOknoPrevezmeBarvu()
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), schranka);
 }
 
-void TestVyberX11::zruseniNechaBarvu_data() { zruseniNicNevybere_data(); }
+void TestVyberX11::zruseniNechaBarvu_data()
+{
+    zruseniNicNevybere_data();
+}
 
 void TestVyberX11::zruseniNechaBarvu()
 {
