@@ -63,10 +63,11 @@ TPortalVyber::~TPortalVyber()
 
 QString TPortalVyber::ZpravaNedostupny()
 {
-    return tr("Výběr barvy z obrazovky není v tomto sezení k dispozici: chybí desktopový portál, "
-              "který by jej nabízel. Přináší jej balíček xdg-desktop-portal spolu s částí pro "
-              "vaše pracovní prostředí (například xdg-desktop-portal-gnome, "
-              "xdg-desktop-portal-kde nebo xdg-desktop-portal-wlr).");
+    // Broken into lines: the message box is centred by its unwrapped width.
+    return tr("Výběr barvy z obrazovky není v tomto sezení k dispozici:\n"
+              "chybí desktopový portál, který by jej nabízel.\n"
+              "Přináší jej balíček xdg-desktop-portal spolu s částí pro vaše prostředí\n"
+              "(například xdg-desktop-portal-gnome, -kde nebo -wlr).");
 }
 
 void TPortalVyber::Zacni()

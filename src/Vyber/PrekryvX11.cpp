@@ -155,8 +155,8 @@ QImage ctiObraz(xcb_connection_t *c, xcb_drawable_t zdroj, const QRect &r)
 
 QString zpravaBezX11()
 {
-    return TPrekryvX11::tr("Výběr barvy z obrazovky překryvným oknem potřebuje sezení X11. "
-                           "Na Waylandu nebo v izolovaném prostředí jej nabízí desktopový portál "
+    return TPrekryvX11::tr("Výběr barvy z obrazovky překryvným oknem potřebuje sezení X11.\n"
+                           "Na Waylandu nebo v izolovaném prostředí jej nabízí desktopový portál\n"
                            "(proměnná prostředí PIGMO_PICKER=portal).");
 }
 
