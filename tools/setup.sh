@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libxcb1-dev
     fonts-dejavu-core
 )
 if [ "${1:-}" = deb ] || [ "${1:-}" = test ]; then
@@ -18,6 +18,7 @@ if [ "${1:-}" = test ]; then
     packages+=(
         xvfb xdotool xauth x11-utils
         desktop-file-utils appstream lintian
+        dbus xdg-desktop-portal python3-dbusmock libglib2.0-bin
     )
 fi
 

@@ -8,6 +8,7 @@
 #include "Jadro/Prevody.h"
 #include "Jadro/Texty.h"
 #include "util/Zpravy.h"
+#include "Vyber/VyberZObrazovky.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,6 +39,32 @@ QIcon vzorekBarvy(const QColor &barva)
     p.fill(barva);
     QPainter(&p).drawRect(0, 0, 15, 11);
     return QIcon(p);
+}
+
+// An eyedropper: the desktop's own where its icon theme has one.
+QIcon ikonaKapatka()
+{
+    QIcon kresba;
+    for (int rozmer : {16, 32}) {
+        QPixmap p(rozmer, rozmer);
+        p.fill(Qt::transparent);
+        QPainter malir(&p);
+        malir.setRenderHint(QPainter::Antialiasing);
+        malir.scale(rozmer / 16.0, rozmer / 16.0);
+        // The glass tube from the tip at bottom left to the bulb at top right.
+        malir.setPen(QPen(QColor(40, 40, 40), 1.2));
+        malir.setBrush(QColor(200, 225, 245));
+        malir.drawPolygon(QPolygonF({{1.5, 14.5}, {2.0, 12.0}, {8.5, 5.5}, {10.5, 7.5},
+                                     {4.0, 14.0}}));
+        malir.setBrush(QColor(40, 40, 40));
+        malir.drawRoundedRect(QRectF(9.0, 2.0, 5.0, 5.0), 2.0, 2.0);
+        malir.drawLine(QPointF(7.5, 4.5), QPointF(11.5, 8.5));
+        malir.setPen(Qt::NoPen);
+        malir.setBrush(QColor(220, 40, 40));
+        malir.drawEllipse(QPointF(2.2, 13.8), 1.3, 1.3);
+        kresba.addPixmap(p);
+    }
+    return QIcon::fromTheme(QStringLiteral("color-picker"), kresba);
 }
 
 void nastavBarvuPozadi(QWidget *w, const QColor &barva)
@@ -87,6 +114,13 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
                       QKeySequence(Qt::Key_F1));
     Akce_Kontrast = akce(QStringLiteral("Akce_Kontrast"), QStringLiteral("Kontrast"), QString(),
                          QKeySequence(Qt::CTRL | Qt::Key_K));
+    const QKeySequence zkratkaVyberu(Qt::CTRL | Qt::Key_P);
+    Akce_VyberZObrazovky = akce(
+        QStringLiteral("Akce_VyberZObrazovky"), tr("Vybrat barvu z obrazovky"),
+        tr("Vybrat barvu z obrazovky (%1)").arg(zkratkaVyberu.toString(QKeySequence::NativeText)),
+        zkratkaVyberu);
+    Akce_VyberZObrazovky->setIcon(ikonaKapatka());
+    ui->Tl_VyberZObrazovky->setDefaultAction(Akce_VyberZObrazovky);
     // Buttons bound to an action take its caption.
     ui->Tl_Vlozit->setText(Akce_Vlozit->text());
     ui->Tl_Kopirovat->setText(Akce_Kopirovat->text());
@@ -160,6 +194,7 @@ void THlavni::PripojUdalosti()
     akce(Akce_Kopirovat, &THlavni::Akce_KopirovatExecute);
     akce(Akce_About, &THlavni::Akce_AboutExecute);
     akce(Akce_Kontrast, &THlavni::Akce_KontrastExecute);
+    akce(Akce_VyberZObrazovky, &THlavni::Akce_VyberZObrazovkyExecute);
     connect(ui->Tl_Vlozit, &QPushButton::clicked, Akce_Vlozit, &QAction::trigger);
     connect(ui->Tl_Kopirovat, &QPushButton::clicked, Akce_Kopirovat, &QAction::trigger);
     connect(ui->Tl_About, &QPushButton::clicked, Akce_About, &QAction::trigger);
@@ -184,6 +219,14 @@ template <class F> void THlavni::Obsluz(F &&handler)
     --m_hloubkaObsluhy;
     if (m_hloubkaObsluhy == 0 && !m_cekajiciChyba.isEmpty())
         ZobrazChybu(std::exchange(m_cekajiciChyba, QString()));
+}
+
+// The picker reports from the event loop, so these are outermost handlers.
+void THlavni::VyberZObrazovky() { Obsluz([&] { Akce_VyberZObrazovkyExecute(); }); }
+
+void THlavni::PrijmiBarvuZObrazovky(const QColor &barva)
+{
+    Obsluz([&] { BarvaZObrazovky(barva); });
 }
 
 void THlavni::UkonciPriChybe()

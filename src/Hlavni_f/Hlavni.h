@@ -12,6 +12,7 @@
 class QAction;
 class QLineEdit;
 class QSlider;
+class TVyberZObrazovky;
 
 namespace Ui {
 class THlavni;
@@ -41,6 +42,10 @@ public:
 
     // Imports a colour given as text; zdroj 0 is the command line, 1 the clipboard.
     void NactiBarvuZTextu(const QString &text, int zdroj);
+
+    // Starts picking a colour from the screen (the eyedropper button, its
+    // shortcut and the option --pick); does nothing while a pick runs.
+    void VyberZObrazovky();
 
     // Called with the origin at the start of every refresh; lets tests and
     // benchmarks observe the cascade. Empty by default.
@@ -100,6 +105,10 @@ private:
     // Secondary colour sources (Hlavni_zdroje.cpp).
     void Tl_WeboveBarvyClick();
     void Tl_TabulkaBarevClick();
+    void Akce_VyberZObrazovkyExecute();
+    void BarvaZObrazovky(const QColor &barva);
+    void PrijmiBarvuZObrazovky(const QColor &barva);
+    void KonecVyberuZObrazovky();
 
     // Settings dialog, link and About box (Hlavni_odkazy.cpp).
     void Tl_KonfigClick();
@@ -127,6 +136,8 @@ private:
     QAction *Akce_Kopirovat = nullptr;
     QAction *Akce_About = nullptr;
     QAction *Akce_Kontrast = nullptr;
+    QAction *Akce_VyberZObrazovky = nullptr;
+    std::unique_ptr<TVyberZObrazovky> m_vyberZObrazovky;
     int m_hloubkaObsluhy = 0;
     QString m_cekajiciChyba;
 };

@@ -1,10 +1,12 @@
-// Launchers of the secondary colour sources: the web palette and the
-// picture eyedropper.
+// Launchers of the secondary colour sources: the web palette, the picture
+// eyedropper and picking from the screen.
 #include "Hlavni_f/Hlavni.h"
 
 #include "TabulkaBarev_f/TabulkaBarev.h"
+#include "Vyber/VyberZObrazovky.h"
 #include "Web_f/Web.h"
 #include "ui_Hlavni.h"
+#include "util/Zpravy.h"
 
 void THlavni::Tl_WeboveBarvyClick()
 {
@@ -35,4 +37,38 @@ void THlavni::Tl_TabulkaBarevClick()
     const TColor barva = TColor(IniHodnoty.TabulkaVybranaBarva);
     ZapisBarvu(barva);
     SynchronZobrazeni(QStringLiteral("Tl_TabulkaBarev"));
+}
+
+void THlavni::Akce_VyberZObrazovkyExecute()
+{
+    if (m_vyberZObrazovky)
+        return;
+    m_vyberZObrazovky = VytvorVyberZObrazovky(this);
+    TVyberZObrazovky *vyber = m_vyberZObrazovky.get();
+    connect(vyber, &TVyberZObrazovky::Vybrano, this, [this](const QColor &barva) {
+        KonecVyberuZObrazovky();
+        PrijmiBarvuZObrazovky(barva);
+    });
+    connect(vyber, &TVyberZObrazovky::Zruseno, this, [this] { KonecVyberuZObrazovky(); });
+    connect(vyber, &TVyberZObrazovky::Nedostupny, this, [this](const QString &zprava) {
+        KonecVyberuZObrazovky();
+        ZobrazZpravu(zprava);
+    });
+    vyber->Zacni();
+}
+
+void THlavni::KonecVyberuZObrazovky()
+{
+    // The picker is still inside its own signal; it goes once that returns.
+    if (m_vyberZObrazovky)
+        m_vyberZObrazovky.release()->deleteLater();
+    activateWindow();
+}
+
+void THlavni::BarvaZObrazovky(const QColor &barva)
+{
+    ZapisBarvu(ZQColor(barva));
+    SynchronZobrazeni(QStringLiteral("Akce_VyberZObrazovky"));
+    if (IniHodnoty.KopirovatPoVyberu)
+        Akce_KopirovatExecute();
 }

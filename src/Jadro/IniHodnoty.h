@@ -23,6 +23,8 @@ struct TIniHodnoty {
     int UzivBarvyVybranaBarva = 16777215;
     int FormatUkladani = 0;
     int VelikostPismenUkladani = 0;
+    // Copy a colour picked from the screen to the clipboard at once.
+    bool KopirovatPoVyberu = false;
     QString Link01 = VychoziLink01();
 
     // An online colour-scheme designer.

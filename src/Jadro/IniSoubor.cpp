@@ -58,6 +58,7 @@ const std::vector<TKlic> &klice()
         {"Formular", "UzivBarvyVybranaBarva", &TIniHodnoty::UzivBarvyVybranaBarva},
         {"Formular", "FormatUkladani", &TIniHodnoty::FormatUkladani},
         {"Formular", "VelikostPismenUkladani", &TIniHodnoty::VelikostPismenUkladani},
+        {"Formular", "KopirovatPoVyberu", &TIniHodnoty::KopirovatPoVyberu},
         {"Adresy", "Link01", &TIniHodnoty::Link01},
     };
     return tabulka;
@@ -331,7 +332,7 @@ bool TIniSoubor::ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba) cons
 {
     std::vector<const TKlic *> zapisovane;
     for (const char *nazev : {"FormatUkladani", "VelikostPismenUkladani", "PamatovatFormulare",
-                              "PamatovatBarvu", "Link01"})
+                              "PamatovatBarvu", "KopirovatPoVyberu", "Link01"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
     return zapis(m_cesta, zapisovane, hodnoty, TStartHodnoty(), chyba);
 }

@@ -16,7 +16,7 @@ public:
 
     const QString &cesta() const { return m_cesta; }
 
-    // Reads the twenty keys in order; a missing file, key or malformed value
+    // Reads the twenty-one keys in order; a missing file, key or malformed value
     // gives the key's default, and so does a file larger than 16 MiB. Never
     // creates the file.
     void Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const;
@@ -29,7 +29,8 @@ public:
                          int hlavniZhora, QString *chyba = nullptr) const;
 
     // The settings dialog's OK: "FormatUkladani", "VelikostPismenUkladani",
-    // "PamatovatFormulare", "PamatovatBarvu" in [Formular], "Link01" in [Adresy].
+    // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu" in
+    // [Formular], "Link01" in [Adresy].
     bool ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba = nullptr) const;
 
 private:

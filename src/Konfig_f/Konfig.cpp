@@ -73,6 +73,8 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
             &TKonfig::ChB_PamatovatFormulareClick);
     connect(ui->ChB_PamatovatBarvu, &QCheckBox::toggled, this,
             &TKonfig::ChB_PamatovatFormulareClick);
+    connect(ui->ChB_KopirovatPoVyberu, &QCheckBox::toggled, this,
+            &TKonfig::ChB_PamatovatFormulareClick);
     connect(ui->Ed_Link01, &QLineEdit::textChanged, this, &TKonfig::Ed_Link01Change);
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &TKonfig::Tl_OkClick);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &TKonfig::Tl_StornoClick);
@@ -88,6 +90,7 @@ void TKonfig::FormCreate()
     vyberPolozku(m_velikostPismen, m_iniHodnoty.VelikostPismenUkladani);
     ui->ChB_PamatovatFormulare->setChecked(m_iniHodnoty.PamatovatFormulare);
     ui->ChB_PamatovatBarvu->setChecked(m_iniHodnoty.PamatovatBarvu);
+    ui->ChB_KopirovatPoVyberu->setChecked(m_iniHodnoty.KopirovatPoVyberu);
     ui->Ed_Link01->setText(m_iniHodnoty.Link01);
     // Last: filling the controls above fires their change handlers, which
     // enable OK, and the dialog must open with nothing to confirm.
@@ -106,6 +109,7 @@ void TKonfig::Tl_OkClick()
     m_iniHodnoty.VelikostPismenUkladani = m_velikostPismen->checkedId();
     m_iniHodnoty.PamatovatFormulare = ui->ChB_PamatovatFormulare->isChecked();
     m_iniHodnoty.PamatovatBarvu = ui->ChB_PamatovatBarvu->isChecked();
+    m_iniHodnoty.KopirovatPoVyberu = ui->ChB_KopirovatPoVyberu->isChecked();
     m_iniHodnoty.Link01 = ui->Ed_Link01->text();
 
     // The record already holds the new values; a failed write is reported

@@ -136,6 +136,9 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
             p.barvy = a.mid(i + 1);
             return p;
         }
+        // Picking from the screen opens the window; main() starts the pick.
+        if (arg == QLatin1String("--pick"))
+            return p;
         if (arg.startsWith(QLatin1String("--")))
             return chyba(tr("neznámý přepínač „%1“ (přepínače vypíše pigmo --help)").arg(arg));
         // A first argument such as "-5" is a colour text for the window.
@@ -182,6 +185,7 @@ QString TextNapovedy()
 {
     return tr("Použití:\n"
               "  pigmo [BARVA]                      otevře okno, případně s BARVOU\n"
+              "  pigmo --pick [BARVA]               otevře okno a hned vybírá barvu z obrazovky\n"
               "  pigmo [--lower] --to FORMÁT BARVA  vypíše BARVU ve FORMÁTU\n"
               "  pigmo --contrast BARVA BARVA       vypíše kontrastní poměr dvou barev\n"
               "\n"
@@ -191,6 +195,7 @@ QString TextNapovedy()
               "  --contrast A B      kontrastní poměr barev A a B podle WCAG 2 na prvním\n"
               "                      řádku (např. 4.47:1, useknutý na dvě desetinná místa),\n"
               "                      pod ním hodnocení úrovní AA a AAA\n"
+              "  --pick              vybere barvu z obrazovky hned po startu\n"
               "  -h, --help          vypíše tuto nápovědu\n"
               "  -v, --version       vypíše verzi programu\n"
               "\n"

@@ -31,6 +31,7 @@ private slots:
     void poradiTabulatoru();
     void bezFokusu();
     void barvyRychleVolby();
+    void tlacitkoVyberuZObrazovky();
 
     void prvniStart();
     void centrovani_data();
@@ -130,7 +131,7 @@ void TestHlavni::rozvrzeniOvladacu_data()
         {"Barva", 8, 159, 233, 98},        {"ColorBox", 248, 160, 153, 22},
         {"BarvaCesky", 248, 184, -1, -1},  {"TL_ColorDialog", 248, 200, 75, 25},
         {"Tl_WeboveBarvy", 328, 200, 75, 25}, {"Tl_TabulkaBarev", 248, 232, 75, 25},
-        {"Tl_Inverze", 328, 232, 75, 25},
+        {"Tl_Inverze", 328, 232, 75, 25},  {"Tl_VyberZObrazovky", 232, 30, 25, 25},
     };
     for (const auto &r : tabulka)
         QTest::newRow(r.jmeno) << QString::fromLatin1(r.jmeno) << QRect(r.x, r.y, r.w, r.h);
@@ -214,6 +215,7 @@ void TestHlavni::popiskyANapovedy()
         {"Akce_Kopirovat", "Kopírovat", "Ctrl+C"},
         {"Akce_About", "Info", "F1"},
         {"Akce_Kontrast", "Kontrast", "Ctrl+K"},
+        {"Akce_VyberZObrazovky", "Vybrat barvu z obrazovky", "Ctrl+P"},
     };
     for (const auto &a : akce) {
         auto *q = najdi<QAction>(a.jmeno);
@@ -267,6 +269,31 @@ void TestHlavni::barvyRychleVolby()
         QCOMPARE(p->palette().color(QPalette::Window), QColor(n, n, n));
     }
     QCOMPARE(najdi<QWidget>("Pa_RychlaVolba240")->palette().color(QPalette::Window), QColor(230, 236, 236));
+}
+
+// The eyedropper came after the window was designed: it sits in free space
+// of the group box, covers no designed control, stays out of the Tab order
+// and shows its shortcut in its tooltip.
+void TestHlavni::tlacitkoVyberuZObrazovky()
+{
+    vytvor();
+    auto *tlacitko = najdi<QToolButton>("Tl_VyberZObrazovky");
+    QCOMPARE(tlacitko->parentWidget(), najdi<QWidget>("GroupBox1"));
+    QCOMPARE(tlacitko->toolTip(), QStringLiteral("Vybrat barvu z obrazovky (Ctrl+P)"));
+    QVERIFY(!tlacitko->icon().isNull());
+    QCOMPARE(tlacitko->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(tlacitko->defaultAction(), najdi<QAction>("Akce_VyberZObrazovky"));
+    const QRect poloha = tlacitko->geometry();
+    QVERIFY(tlacitko->parentWidget()->rect().contains(poloha));
+    int sousedu = 0;
+    for (QWidget *w : tlacitko->parentWidget()->findChildren<QWidget *>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == tlacitko || w->objectName().isEmpty())
+            continue;
+        ++sousedu;
+        QVERIFY2(!w->geometry().intersects(poloha), qPrintable(w->objectName()));
+    }
+    QVERIFY(sousedu > 30);
 }
 
 // --- Start-up and close ---------------------------------------------------

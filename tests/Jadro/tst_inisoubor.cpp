@@ -70,6 +70,7 @@ QVariant pole(const TIniHodnoty &h, const TStartHodnoty &s, const QString &nazev
         {"UzivBarvyVybranaBarva", [&] { return QVariant(h.UzivBarvyVybranaBarva); }},
         {"FormatUkladani", [&] { return QVariant(h.FormatUkladani); }},
         {"VelikostPismenUkladani", [&] { return QVariant(h.VelikostPismenUkladani); }},
+        {"KopirovatPoVyberu", [&] { return QVariant(h.KopirovatPoVyberu); }},
         {"Link01", [&] { return QVariant(h.Link01); }},
     };
     return pole.value(nazev)();
@@ -81,7 +82,7 @@ const QStringList vsechnyKlice = {
     "TabulkaZleva", "TabulkaZhora", "TabulkaSirka", "TabulkaVyska", "TabulkaVybranyObrazek",
     "TabulkaVybranaBarva", "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora",
     "UzivBarvyVybranaSada", "UzivBarvyVybranaBarva", "FormatUkladani", "VelikostPismenUkladani",
-    "Link01"};
+    "KopirovatPoVyberu", "Link01"};
 // clang-format on
 
 // Lists the fields in which two records differ; empty when they match.
@@ -117,6 +118,7 @@ TIniHodnoty vyplnenyZaznam()
     h.UzivBarvyVybranaBarva = 255;
     h.FormatUkladani = 2;
     h.VelikostPismenUkladani = 1;
+    h.KopirovatPoVyberu = true;
     h.Link01 = QStringLiteral("https://example.org/barvy?a=1&b=2");
     return h;
 }
@@ -394,6 +396,7 @@ private slots:
                                 "VelikostPismenUkladani=1\n"
                                 "PamatovatFormulare=1\n"
                                 "PamatovatBarvu=0\n"
+                                "KopirovatPoVyberu=1\n"
                                 "[Adresy]\n"
                                 "Link01=https://example.org/barvy?a=1&b=2\n"));
     }
@@ -407,6 +410,7 @@ private slots:
                  QStringLiteral("[Formular]\nWebZleva=1\n"
                                 "FormatUkladani=0\nVelikostPismenUkladani=0\n"
                                 "PamatovatFormulare=0\nPamatovatBarvu=0\n"
+                                "KopirovatPoVyberu=0\n"
                                 "\n[Adresy]\nLink01=https://paletton.com/\n"));
     }
 
@@ -500,6 +504,7 @@ private slots:
         ocekavane.insert(23, QByteArray("VelikostPismenUkladani=0"));
         ocekavane.insert(24, QByteArray("PamatovatFormulare=1"));
         ocekavane.insert(25, QByteArray("PamatovatBarvu=0"));
+        ocekavane.insert(26, QByteArray("KopirovatPoVyberu=0"));
         ocekavane.last() = "Link02=https://b.cz/";
         ocekavane[ocekavane.size() - 2] = "Link01=https://a.cz/";
         QCOMPARE(obsahSouboru(cesta()), ocekavane.join(konec) + konec);
@@ -514,7 +519,8 @@ private slots:
         QCOMPARE(obsahSouboru(cesta()),
                  QByteArray("[Formular]\r\nWebZleva=1\r\nFormatUkladani=0\r\n"
                             "VelikostPismenUkladani=0\r\nPamatovatFormulare=0\r\n"
-                            "PamatovatBarvu=0\r\n[Adresy]\r\nLink01=https://paletton.com/\r\n"));
+                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\n[Adresy]\r\n"
+                            "Link01=https://paletton.com/\r\n"));
 
         QVERIFY(zapisSoubor(cesta(), "[Jina]\na=1"));
         QVERIFY(TIniSoubor(cesta()).ZapisNastaveni(TIniHodnoty()));
@@ -714,7 +720,7 @@ private slots:
         QCOMPARE(prectene.PamatovatBarvu, false);
         QCOMPARE(prectene.TabulkaVybranyObrazek,
                  QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
-        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 4 + 2);
+        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 5 + 2);
     }
 
     void opravneniZustavaji()

@@ -105,6 +105,9 @@ private slots:
     void zapisBezPamatovatFormulare();
     void novaAdresaNaOdkazu();
     void chybaZapisuSeOhlasi();
+    void kopiePoVyberu_data();
+    void kopiePoVyberu();
+    void pridanyOvladacNicNezakryva();
 
 private:
     THlavni &vytvor(const Nastaveni &nastaveni);
@@ -342,6 +345,7 @@ void TestKonfig::zmenaPovoliOk_data()
     QTest::newRow("velikost") << QStringLiteral("RB_MalaPismena");
     QTest::newRow("formulare") << QStringLiteral("ChB_PamatovatFormulare");
     QTest::newRow("barva") << QStringLiteral("ChB_PamatovatBarvu");
+    QTest::newRow("kopie po vyberu") << QStringLiteral("ChB_KopirovatPoVyberu");
     QTest::newRow("adresa") << QStringLiteral("Ed_Link01");
 }
 
@@ -522,3 +526,71 @@ void TestKonfig::chybaZapisuSeOhlasi()
 
 QTEST_MAIN(TestKonfig)
 #include "tst_konfig.moc"
+
+// The copy after a pick from the screen: off when the file has no key for
+// it, shown as stored, and written by OK with the other settings.
+void TestKonfig::kopiePoVyberu_data()
+{
+    QTest::addColumn<QByteArray>("ulozeno"); // the line in [Formular], empty for none
+    QTest::addColumn<bool>("zaskrtnuto");
+    QTest::newRow("bez klice") << QByteArray() << false;
+    QTest::newRow("vypnuto") << QByteArray("KopirovatPoVyberu=0") << false;
+    QTest::newRow("zapnuto") << QByteArray("KopirovatPoVyberu=1") << true;
+}
+
+void TestKonfig::kopiePoVyberu()
+{
+    QFETCH(QByteArray, ulozeno);
+    QFETCH(bool, zaskrtnuto);
+    if (!ulozeno.isEmpty()) {
+        QFile f(cestaIni());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Formular]\n" + ulozeno + "\n");
+    }
+    m_hlavni = std::make_unique<THlavni>();
+    m_hlavni->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hlavni.get()));
+    QCOMPARE(m_hlavni->IniHodnoty.KopirovatPoVyberu, zaskrtnuto);
+
+    QString text;
+    bool predtim = !zaskrtnuto;
+    QVERIFY(vKonfiguraci([&](TKonfig &k) {
+        auto *box = prvek<QCheckBox>(&k, "ChB_KopirovatPoVyberu");
+        text = box->text();
+        predtim = box->isChecked();
+        klikni(&k, "ChB_KopirovatPoVyberu");
+        klikni(&k, "Tl_Ok");
+    }));
+    QCOMPARE(text, QStringLiteral("Po výběru z obrazovky zkopírovat barvu do schránky"));
+    QCOMPARE(predtim, zaskrtnuto);
+    QCOMPARE(m_hlavni->IniHodnoty.KopirovatPoVyberu, !zaskrtnuto);
+    QCOMPARE(nactiIni(cestaIni()).value(QStringLiteral("Formular/KopirovatPoVyberu")),
+             zaskrtnuto ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+// The check box came after the dialog was designed: it sits in free space
+// and every designed control keeps its place.
+void TestKonfig::pridanyOvladacNicNezakryva()
+{
+    vytvor(vychozi);
+    QList<QPair<QString, QRect>> ostatni;
+    QRect pridany;
+    QVERIFY(vKonfiguraci([&](TKonfig &k) {
+        pridany = prvek<QWidget>(&k, "ChB_KopirovatPoVyberu")->geometry();
+        for (QWidget *w : k.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("ChB_KopirovatPoVyberu"))
+                ostatni << qMakePair(w->objectName(), w->geometry());
+        k.reject();
+    }));
+    QVERIFY(QRect(0, 0, 424, 363).contains(pridany));
+    QVERIFY(ostatni.size() >= 6);
+    for (const auto &[jmeno, poloha] : std::as_const(ostatni))
+        QVERIFY2(!poloha.intersects(pridany), qPrintable(jmeno));
+    const QMap<QString, QRect> navrh = {
+        {"RG_FormatUkladani", {8, 8, 409, 105}},  {"RG_VelikostPismenUkladani", {8, 120, 409, 57}},
+        {"ChB_PamatovatBarvu", {16, 216, 169, 17}}, {"Ed_Link01", {16, 280, 401, 21}},
+        {"Tl_Ok", {240, 328, 75, 25}},           {"Tl_Storno", {328, 328, 75, 25}}};
+    for (const auto &[jmeno, poloha] : std::as_const(ostatni))
+        if (navrh.contains(jmeno))
+            QCOMPARE(poloha.topLeft(), navrh.value(jmeno).topLeft());
+}
