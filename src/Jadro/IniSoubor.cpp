@@ -187,10 +187,28 @@ QString duvodChyby(const QFileDevice &soubor, const QString &cesta)
     return duvod;
 }
 
+const QString sekceHistorie = QStringLiteral("Historie");
+constexpr int klicuHistorie = 16;
+
+QString klicHistorie(int poradi) { return QStringLiteral("Barva%1").arg(poradi); }
+
+// Keys past the last colour go, so that a shorter history does not leave
+// older colours behind.
+void nastavHistorii(TIniDokument &dokument, const QList<TColor> &barvy)
+{
+    for (int i = 0; i < klicuHistorie; ++i) {
+        if (i < barvy.size())
+            dokument.Nastav(sekceHistorie, klicHistorie(i + 1), QString::number(barvy.at(i)));
+        else
+            dokument.Odstran(sekceHistorie, klicHistorie(i + 1));
+    }
+}
+
 // Sets the given keys in the file's text and puts the new text in place of the
 // old file in one step: a failure at any point leaves the old file as it was.
 bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
-           const TIniHodnoty &hodnoty, const TStartHodnoty &start, QString *chyba)
+           const TIniHodnoty &hodnoty, const TStartHodnoty &start, QString *chyba,
+           const QList<TColor> *historie = nullptr)
 {
     auto selhani = [&](const QString &duvod) {
         if (chyba)
@@ -208,6 +226,8 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
     TIniDokument dokument(std::move(text));
     for (const TKlic *k : zapisovane)
         dokument.Nastav(k->sekce, k->nazev, textKlice(*k, hodnoty, start));
+    if (historie)
+        nastavHistorii(dokument, *historie);
     const QByteArray obsah = ZakodujTextovySoubor(dokument.Text());
 
     QSaveFile soubor(cesta);
@@ -243,7 +263,8 @@ void TIniSoubor::Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const
 }
 
 bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, int hlavniZleva,
-                                 int hlavniZhora, QString *chyba) const
+                                 int hlavniZhora, QString *chyba,
+                                 const QList<TColor> *historie) const
 {
     TStartHodnoty start;
     start.VybranaBarva = vybranaBarva;
@@ -256,7 +277,29 @@ bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, i
           "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora", "UzivBarvyVybranaSada",
           "UzivBarvyVybranaBarva"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
-    return zapis(m_cesta, zapisovane, hodnoty, start, chyba);
+    return zapis(m_cesta, zapisovane, hodnoty, start, chyba, historie);
+}
+
+QList<TColor> TIniSoubor::NactiHistorii() const
+{
+    QList<TColor> barvy;
+    QString text;
+    QString duvod;
+    if (nactiText(m_cesta, &text, &duvod) != TStavCteni::Nacteno)
+        return barvy;
+    const TIniDokument dokument(std::move(text));
+    for (int i = 1; i <= klicuHistorie; ++i) {
+        QString hodnota;
+        if (!dokument.Hodnota(sekceHistorie, klicHistorie(i), &hodnota))
+            continue;
+        try {
+            const int barva = PrevedNaCislo(hodnota);
+            if (barva >= 0 && TColor(barva) <= MaxBarva)
+                barvy.append(TColor(barva));
+        } catch (const EKonverze &) {
+        }
+    }
+    return barvy;
 }
 
 bool TIniSoubor::ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba) const
