@@ -142,8 +142,13 @@ void TNastroje::KopirujRadek(int format)
 // good second colour stays and the field says why.
 void TNastroje::DruhaBarvaZmenena()
 {
-    const TImportBarvy import =
-        ImportujTextBarvy(OrizniRidiciZnaky(ui->Ed_DruhaBarva->text()), ZdrojSchranka);
+    const QString text = OrizniRidiciZnaky(ui->Ed_DruhaBarva->text());
+    // An emptied field is about to be typed in, not black.
+    if (text.isEmpty()) {
+        ui->La_ChybaDruhe->hide();
+        return;
+    }
+    const TImportBarvy import = ImportujTextBarvy(text, ZdrojSchranka);
     if (!import.zprava.isEmpty()) {
         ui->La_ChybaDruhe->setText(import.zprava);
         ui->La_ChybaDruhe->show();
@@ -258,9 +263,23 @@ bool TNastroje::eventFilter(QObject *objekt, QEvent *udalost)
     return QWidget::eventFilter(objekt, udalost);
 }
 
+// The main window's shortcuts also work while this tool window is active;
+// its Escape would end the program, so here the key is taken first.
+bool TNastroje::event(QEvent *udalost)
+{
+    if (udalost->type() == QEvent::ShortcutOverride) {
+        auto *klavesa = static_cast<QKeyEvent *>(udalost);
+        if (klavesa->key() == Qt::Key_Escape && klavesa->modifiers() == Qt::NoModifier) {
+            udalost->accept();
+            return true;
+        }
+    }
+    return QWidget::event(udalost);
+}
+
+// Escape puts the window away and gives the keyboard back to the main window.
 void TNastroje::keyPressEvent(QKeyEvent *udalost)
 {
-    // Escape puts the panel away and gives the keyboard back to the main window.
     if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
         hide();
         m_hlavni->activateWindow();

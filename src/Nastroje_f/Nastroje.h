@@ -46,6 +46,7 @@ signals:
     void BarvaVybrana(TColor barva, const QString &puvod);
 
 protected:
+    bool event(QEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
 
