@@ -165,22 +165,6 @@ void TIniDokument::Nastav(const QString &sekce, const QString &klic, const QStri
     }
 }
 
-void TIniDokument::Odstran(const QString &sekce, const QString &klic)
-{
-    Sekce *s = najdiSekci(sekce);
-    if (!s)
-        return;
-    const QString slozenyKlic = slozeny(klic);
-    if (const auto it = s->klice.constFind(slozenyKlic); it != s->klice.cend()) {
-        m_radky[size_t(it.value())].odstranen = true;
-        s->klice.erase(it);
-    } else if (const auto it = s->pridaneKlice.constFind(slozenyKlic);
-               it != s->pridaneKlice.cend()) {
-        s->pridane[it.value()] = QString();
-        s->pridaneKlice.erase(it);
-    }
-}
-
 QString TIniDokument::Text() const
 {
     QHash<int, const Sekce *> pridatZa;
@@ -193,16 +177,13 @@ QString TIniDokument::Text() const
     vysledek.reserve(m_text.size() + 1024);
     for (int i = 0; i < int(m_radky.size()); ++i) {
         const Radek &r = m_radky[size_t(i)];
-        if (!r.odstranen) {
-            vysledek += radek(i);
-            vysledek += QStringView(m_text).sliced(r.zacatek + r.delka, r.delkaKonce);
-        }
+        vysledek += radek(i);
+        vysledek += QStringView(m_text).sliced(r.zacatek + r.delka, r.delkaKonce);
         if (const Sekce *s = pridatZa.value(i)) {
-            if (!r.odstranen && r.delkaKonce == 0)
+            if (r.delkaKonce == 0)
                 vysledek += m_konecRadku;
             for (const QString &p : s->pridane)
-                if (!p.isNull())
-                    vysledek += p + m_konecRadku;
+                vysledek += p + m_konecRadku;
         }
     }
     for (const Sekce &s : m_sekce) {
@@ -212,8 +193,7 @@ QString TIniDokument::Text() const
             vysledek += m_konecRadku;
         vysledek += QLatin1Char('[') + s.nazev + QLatin1Char(']') + m_konecRadku;
         for (const QString &p : s.pridane)
-            if (!p.isNull())
-                vysledek += p + m_konecRadku;
+            vysledek += p + m_konecRadku;
     }
     return vysledek;
 }

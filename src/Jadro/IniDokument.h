@@ -29,9 +29,6 @@ public:
     // `hodnota` would start a line of its own, so it becomes a space.
     void Nastav(const QString &sekce, const QString &klic, const QString &hodnota);
 
-    // Drops the key's line; nothing happens when there is none.
-    void Odstran(const QString &sekce, const QString &klic);
-
     // The whole text with the changes made.
     QString Text() const;
 
@@ -41,14 +38,13 @@ private:
         qsizetype delka = 0;      // without the line ending
         qsizetype delkaKonce = 0; // 0 (last line), 1 or 2
         bool nahrazen = false;
-        bool odstranen = false;
         QString nahrada;
     };
     struct Sekce {
         QString nazev;
         int posledniRadek = -1;           // last non-blank line, or -1 for a section we add
         QHash<QString, int> klice;        // folded name -> line
-        QStringList pridane;              // "klic=hodnota" lines we add at its end (null: dropped)
+        QStringList pridane;              // "klic=hodnota" lines we add at its end
         QHash<QString, int> pridaneKlice; // folded name -> index in `pridane`
     };
 

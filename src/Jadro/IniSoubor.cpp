@@ -192,15 +192,18 @@ constexpr int klicuHistorie = 16;
 
 QString klicHistorie(int poradi) { return QStringLiteral("Barva%1").arg(poradi); }
 
-// Keys past the last colour go, so that a shorter history does not leave
-// older colours behind.
+// Keys past the last colour that the file already has are emptied (an empty
+// value reads as no colour), so that a shorter history leaves no older
+// colours behind; missing ones are not added.
 void nastavHistorii(TIniDokument &dokument, const QList<TColor> &barvy)
 {
     for (int i = 0; i < klicuHistorie; ++i) {
+        const QString klic = klicHistorie(i + 1);
+        QString stara;
         if (i < barvy.size())
-            dokument.Nastav(sekceHistorie, klicHistorie(i + 1), QString::number(barvy.at(i)));
-        else
-            dokument.Odstran(sekceHistorie, klicHistorie(i + 1));
+            dokument.Nastav(sekceHistorie, klic, QString::number(barvy.at(i)));
+        else if (dokument.Hodnota(sekceHistorie, klic, &stara) && !stara.isEmpty())
+            dokument.Nastav(sekceHistorie, klic, QString());
     }
 }
 

@@ -191,10 +191,11 @@ void TestHistorie::kratsiHistorieNenechaStare()
     const QList<TColor> kratsi = {9};
     QVERIFY(TIniSoubor(cesta).ZapisPriZavreni(TIniHodnoty(), 0, 0, 0, nullptr, &kratsi));
     const QByteArray obsah = obsahSouboru(cesta);
-    QVERIFY2(obsah.contains("[Historie]\nBarva1=9\nJiny=ponechat\n[Adresy]\nLink01=x\n"),
+    QVERIFY2(obsah.contains("[Historie]\nBarva1=9\nBarva2=\nBarva3=\nJiny=ponechat\n[Adresy]\n"
+                            "Link01=x\n"),
              obsah.constData());
     QVERIFY(obsah.startsWith("; komentar\n"));
-    QVERIFY(!obsah.contains("Barva2"));
+    QVERIFY(!obsah.contains("Barva4"));
     QCOMPARE(TIniSoubor(cesta).NactiHistorii(), kratsi);
 }
 

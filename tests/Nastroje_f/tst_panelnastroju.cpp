@@ -658,9 +658,10 @@ void TestPanelNastroju::poskozenaHistoriePriStartu()
     // The next close writes the cleaned list back.
     p.restart();
     const QByteArray obsah = obsahSouboru(p.cestaIni());
-    QVERIFY2(obsah.contains("[Historie]\nBarva1=255\nBarva2=65280\nBarva3=16711680\n"),
+    QVERIFY2(obsah.contains("[Historie]\nBarva1=255\nBarva2=65280\nBarva3=16711680\nBarva4=\n"
+                            "Barva5=\nBarva6=\nBarva7=\n"),
              obsah.constData());
-    QVERIFY(!obsah.contains("Barva4"));
+    QVERIFY(!obsah.contains("Barva8"));
 }
 
 void TestPanelNastroju::vymazaniHistorie()
@@ -676,7 +677,8 @@ void TestPanelNastroju::vymazaniHistorie()
     QVERIFY(!Najdi<QPushButton>(n, "Tl_UlozitPaletu")->isEnabled());
     p.restart();
     QVERIFY(p.historie().isEmpty());
-    QVERIFY(!obsahSouboru(p.cestaIni()).contains("Barva1"));
+    QVERIFY2(obsahSouboru(p.cestaIni()).contains("[Historie]\nBarva1=\nBarva2=\n"),
+             obsahSouboru(p.cestaIni()).constData());
 }
 
 void TestPanelNastroju::vzorkyHistorie()
