@@ -121,6 +121,14 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
         zkratkaVyberu);
     Akce_VyberZObrazovky->setIcon(ikonaKapatka());
     ui->Tl_VyberZObrazovky->setDefaultAction(Akce_VyberZObrazovky);
+    Akce_Nastroje = akce(QStringLiteral("Akce_Nastroje"), tr("Nástroje"),
+                         tr("Kontrast, historie a všechny formáty barvy"),
+                         QKeySequence(Qt::CTRL | Qt::Key_T));
+    ui->Tl_Nastroje->setToolTip(
+        QStringLiteral("%1 (%2)").arg(Akce_Nastroje->toolTip(),
+                                      Akce_Nastroje->shortcut().toString(QKeySequence::NativeText)));
+    m_casovacUsazeni.setSingleShot(true);
+    m_casovacUsazeni.setInterval(1000);
     // Buttons bound to an action take its caption.
     ui->Tl_Vlozit->setText(Akce_Vlozit->text());
     ui->Tl_Kopirovat->setText(Akce_Kopirovat->text());
@@ -195,6 +203,9 @@ void THlavni::PripojUdalosti()
     akce(Akce_About, &THlavni::Akce_AboutExecute);
     akce(Akce_Kontrast, &THlavni::Akce_KontrastExecute);
     akce(Akce_VyberZObrazovky, &THlavni::Akce_VyberZObrazovkyExecute);
+    akce(Akce_Nastroje, &THlavni::Akce_NastrojeExecute);
+    connect(ui->Tl_Nastroje, &QPushButton::clicked, Akce_Nastroje, &QAction::trigger);
+    connect(&m_casovacUsazeni, &QTimer::timeout, this, &THlavni::CasovacUsazeniVyprsel);
     connect(ui->Tl_Vlozit, &QPushButton::clicked, Akce_Vlozit, &QAction::trigger);
     connect(ui->Tl_Kopirovat, &QPushButton::clicked, Akce_Kopirovat, &QAction::trigger);
     connect(ui->Tl_About, &QPushButton::clicked, Akce_About, &QAction::trigger);
@@ -248,6 +259,15 @@ void THlavni::ZapisBarvu(TColor barva)
     ZapisPozici(ui->BTrack, ModraZ(barva));
 }
 
+// A colour chosen in the tools window enters like any other source.
+void THlavni::NastrojeVybralyBarvu(TColor barva, const QString &puvod)
+{
+    Obsluz([&] {
+        ZapisBarvu(barva);
+        SynchronZobrazeni(puvod);
+    });
+}
+
 void THlavni::ZapisText(QLineEdit *edit, const QString &text)
 {
     // QLineEdit::setText moves the caret to the end even for the same text,
@@ -261,7 +281,11 @@ void THlavni::FormCreate(const QStringList &argumenty)
 {
     AdresarProgramu = Platforma::AdresarNastaveni();
     TStartHodnoty start;
-    TIniSoubor(AdresarProgramu + QStringLiteral("Pigmo.ini")).Nacti(IniHodnoty, start);
+    const TIniSoubor soubor(AdresarProgramu + QStringLiteral("Pigmo.ini"));
+    soubor.Nacti(IniHodnoty, start);
+    // The history belongs to the remembered colour and follows its rule.
+    if (IniHodnoty.PamatovatBarvu)
+        m_historie.Nastav(soubor.NactiHistorii());
 
     if (IniHodnoty.PamatovatFormulare)
         move(start.HlavniZleva, start.HlavniZhora);
@@ -270,6 +294,7 @@ void THlavni::FormCreate(const QStringList &argumenty)
 
     Obsluz([&] {
         if (!argumenty.isEmpty()) {
+            m_barvaZArgumentu = true;
             NactiBarvuZTextu(OrizniRidiciZnaky(argumenty.first()), 0);
         } else if (IniHodnoty.PamatovatBarvu) {
             const TColor barva = TColor(start.VybranaBarva);
@@ -311,10 +336,13 @@ void THlavni::FormClose()
 {
     if (!IniHodnoty.PamatovatFormulare)
         return;
+    DokonciUsazeni();
     QString chyba;
     const TIniSoubor soubor(AdresarProgramu + QStringLiteral("Pigmo.ini"));
     Platforma::ZalozAdresarSouboru(soubor.cesta());
-    if (!soubor.ZapisPriZavreni(IniHodnoty, int(BarvaSwatche()), x(), y(), &chyba))
+    const QList<TColor> historie = m_historie.Barvy();
+    if (!soubor.ZapisPriZavreni(IniHodnoty, int(BarvaSwatche()), x(), y(), &chyba,
+                                IniHodnoty.PamatovatBarvu ? &historie : nullptr))
         ZobrazZpravu(chyba);
 }
 
@@ -356,6 +384,8 @@ void THlavni::SynchronZobrazeni(const QString &puvod)
     ZapisText(ui->RHEXEdit, HexKanal(r()));
     ZapisText(ui->GHEXEdit, HexKanal(g()));
     ZapisText(ui->BHEXEdit, HexKanal(b()));
+    ZobrazVNastrojich();
+    UsazeniPoSynchronizaci(puvod);
 }
 
 void THlavni::SynchronBarvaCesky()

@@ -2,9 +2,12 @@
 
 #include "Jadro/IniHodnoty.h"
 #include "Jadro/Barva.h"
+#include "Jadro/Historie.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@ class QAction;
 class QLineEdit;
 class QSlider;
 class TVyberZObrazovky;
+class TNastroje;
 
 namespace Ui {
 class THlavni;
@@ -54,6 +58,9 @@ public:
     // The colour shown by the swatch Barva.
     TColor BarvaSwatche() const;
     TColor GetContrastColor(TColor barva) const;
+
+    // The colours the user settled on, newest first.
+    const THistorie &Historie() const { return m_historie; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +117,14 @@ private:
     void PrijmiBarvuZObrazovky(const QColor &barva);
     void KonecVyberuZObrazovky();
 
+    // The tools window and the history (Hlavni_historie.cpp).
+    void Akce_NastrojeExecute();
+    void ZobrazVNastrojich();
+    void UsazeniPoSynchronizaci(const QString &puvod);
+    void CasovacUsazeniVyprsel();
+    void DokonciUsazeni();
+    void NastrojeVybralyBarvu(TColor barva, const QString &puvod);
+
     // Settings dialog, link and About box (Hlavni_odkazy.cpp).
     void Tl_KonfigClick();
     void La_OnLineClick();
@@ -138,6 +153,15 @@ private:
     QAction *Akce_Kontrast = nullptr;
     QAction *Akce_VyberZObrazovky = nullptr;
     std::unique_ptr<TVyberZObrazovky> m_vyberZObrazovky;
+    QAction *Akce_Nastroje = nullptr;
     int m_hloubkaObsluhy = 0;
     QString m_cekajiciChyba;
+
+    THistorie m_historie;
+    // A colour changed step by step (slider, field, spinner, swatch) is
+    // settled once it has stood still this long.
+    QTimer m_casovacUsazeni;
+    QPointer<TNastroje> m_nastroje;
+    bool m_barvaZArgumentu = false;
+    bool m_importBezChyby = false;
 };

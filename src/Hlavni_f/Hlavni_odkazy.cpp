@@ -27,6 +27,8 @@ void THlavni::Tl_KonfigClick()
         TKonfig Konfig(IniHodnoty, AdresarProgramu + QStringLiteral("Pigmo.ini"), this);
         Konfig.exec();
     }
+    // The tools' lines follow the letter case chosen there.
+    ZobrazVNastrojich();
     // However the dialog closed, the label must show the address a click opens.
     if (ui->La_OnLine->text() != IniHodnoty.Link01) {
         ui->La_OnLine->setText(IniHodnoty.Link01);

@@ -14,6 +14,7 @@
 void THlavni::NactiBarvuZTextu(const QString &text, int zdroj)
 {
     const TImportBarvy import = ImportujTextBarvy(text, zdroj);
+    m_importBezChyby = import.zprava.isEmpty();
     QSlider *const slidery[] = {ui->RTrack, ui->GTrack, ui->BTrack};
     for (const TZapisKanalu &z : import.zapisy)
         ZapisPozici(slidery[z.kanal], z.hodnota);

@@ -208,16 +208,39 @@ QString duvodChyby(const QFileDevice &soubor, const QString &cesta)
     return duvod;
 }
 
+const QString sekceHistorie = QStringLiteral("Historie");
+constexpr int klicuHistorie = 16;
+
+QString klicHistorie(int poradi) { return QStringLiteral("Barva%1").arg(poradi); }
+
+// Keys past the last colour that the file already has are emptied (an empty
+// value reads as no colour), so that a shorter history leaves no older
+// colours behind; missing ones are not added.
+void nastavHistorii(TIniDokument &dokument, const QList<TColor> &barvy)
+{
+    for (int i = 0; i < klicuHistorie; ++i) {
+        const QString klic = klicHistorie(i + 1);
+        QString stara;
+        if (i < barvy.size())
+            dokument.Nastav(sekceHistorie, klic, QString::number(barvy.at(i)));
+        else if (dokument.Hodnota(sekceHistorie, klic, &stara) && !stara.isEmpty())
+            dokument.Nastav(sekceHistorie, klic, QString());
+    }
+}
+
 // The new file's bytes: the old file with the given keys set. Every key of
 // the table is the program's own, so its line may change encoding.
 QByteArray novyObsah(QByteArray stary, const std::vector<const TKlic *> &zapisovane,
-                     const TIniHodnoty &hodnoty, const TStartHodnoty &start)
+                     const TIniHodnoty &hodnoty, const TStartHodnoty &start,
+                     const QList<TColor> *historie)
 {
     TIniDokument dokument = TIniDokument::ZBajtu(std::move(stary));
     for (const TKlic &k : klice())
         dokument.Prevezmi(k.sekce, k.nazev);
     for (const TKlic *k : zapisovane)
         dokument.Nastav(k->sekce, k->nazev, textKlice(*k, hodnoty, start));
+    if (historie)
+        nastavHistorii(dokument, *historie);
     return dokument.Bajty();
 }
 
@@ -252,7 +275,8 @@ void prevezmiVlastnictvi(const QSaveFile &soubor, const TPuvodniSoubor &p)
 // Sets the given keys in the file and puts the new file in place of the old
 // one in one step: a failure at any point leaves the old file as it was.
 bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
-           const TIniHodnoty &hodnoty, const TStartHodnoty &start, QString *chyba)
+           const TIniHodnoty &hodnoty, const TStartHodnoty &start, QString *chyba,
+           const QList<TColor> *historie = nullptr)
 {
     auto selhani = [&](const QString &duvod) {
         if (chyba)
@@ -266,7 +290,7 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
     const TStavCteni stav = nactiBajty(cesta, &obsah, &duvod);
     if (stav != TStavCteni::Nacteno && stav != TStavCteni::Chybi)
         return selhani(duvod);
-    obsah = novyObsah(std::move(obsah), zapisovane, hodnoty, start);
+    obsah = novyObsah(std::move(obsah), zapisovane, hodnoty, start, historie);
 
 #ifdef Q_OS_UNIX
     // The superuser could replace any file; one its owner may not write is
@@ -312,7 +336,8 @@ void TIniSoubor::Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const
 }
 
 bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, int hlavniZleva,
-                                 int hlavniZhora, QString *chyba) const
+                                 int hlavniZhora, QString *chyba,
+                                 const QList<TColor> *historie) const
 {
     TStartHodnoty start;
     start.VybranaBarva = vybranaBarva;
@@ -325,7 +350,29 @@ bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, i
           "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora", "UzivBarvyVybranaSada",
           "UzivBarvyVybranaBarva"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
-    return zapis(m_cesta, zapisovane, hodnoty, start, chyba);
+    return zapis(m_cesta, zapisovane, hodnoty, start, chyba, historie);
+}
+
+QList<TColor> TIniSoubor::NactiHistorii() const
+{
+    QList<TColor> barvy;
+    QString text;
+    QString duvod;
+    if (nactiText(m_cesta, &text, &duvod) != TStavCteni::Nacteno)
+        return barvy;
+    const TIniDokument dokument(std::move(text));
+    for (int i = 1; i <= klicuHistorie; ++i) {
+        QString hodnota;
+        if (!dokument.Hodnota(sekceHistorie, klicHistorie(i), &hodnota))
+            continue;
+        try {
+            const int barva = PrevedNaCislo(hodnota);
+            if (barva >= 0 && TColor(barva) <= MaxBarva)
+                barvy.append(TColor(barva));
+        } catch (const EKonverze &) {
+        }
+    }
+    return barvy;
 }
 
 bool TIniSoubor::ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba) const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Jadro/Barva.h"
 #include "Jadro/IniHodnoty.h"
 
+#include <QList>
 #include <QString>
 
 // Pigmo.ini: the three moments at which the program touches it. Each write
@@ -23,10 +25,17 @@ public:
 
     // The main window's close: "VybranaBarva", "HlavniZleva", "HlavniZhora",
     // then the eyedropper, palette and carried-through keys from the record.
-    // Returns false and fills `chyba` (Czech, naming the file and the reason)
-    // when the file could not be written.
+    // With `historie`, the same write also replaces [Historie] by those
+    // colours (see NactiHistorii). Returns false and fills `chyba` (Czech,
+    // naming the file and the reason) when the file could not be written.
     bool ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, int hlavniZleva,
-                         int hlavniZhora, QString *chyba = nullptr) const;
+                         int hlavniZhora, QString *chyba = nullptr,
+                         const QList<TColor> *historie = nullptr) const;
+
+    // [Historie]: keys Barva1 (newest) to Barva16, each a colour value in
+    // decimal. A missing key or a value that is no colour value is skipped;
+    // the others keep their order.
+    QList<TColor> NactiHistorii() const;
 
     // The settings dialog's OK: "FormatUkladani", "VelikostPismenUkladani",
     // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu" in

@@ -1,0 +1,93 @@
+// The tools window beside the main window, and which colours the history
+// keeps.
+#include "Hlavni_f/Hlavni.h"
+
+#include "Nastroje_f/Nastroje.h"
+#include "ui_Hlavni.h"
+
+#include <QSet>
+
+namespace {
+
+// Origins of changes made step by step: a slider drag, typing in a field, a
+// spinner or a swatch. The colour they lead to counts once it stands still.
+const QSet<QString> &postupneZmeny()
+{
+    static const QSet<QString> puvody = {
+        QStringLiteral("RTrack"),   QStringLiteral("GTrack"),   QStringLiteral("BTrack"),
+        QStringLiteral("DECEdit"),  QStringLiteral("HEXEdit"),  QStringLiteral("RDECEdit"),
+        QStringLiteral("GDECEdit"), QStringLiteral("BDECEdit"), QStringLiteral("Pa_RychlaVolba"),
+    };
+    return puvody;
+}
+
+const QString puvodCreate = QStringLiteral("Create");
+const QString puvodVlozit = QStringLiteral("Akce_Vlozit");
+const QString puvodHistorie = QStringLiteral("Historie");
+
+} // namespace
+
+void THlavni::Akce_NastrojeExecute()
+{
+    if (!m_nastroje) {
+        m_nastroje = new TNastroje(IniHodnoty, m_historie, this);
+        connect(m_nastroje, &TNastroje::BarvaVybrana, this, &THlavni::NastrojeVybralyBarvu);
+    }
+    if (m_nastroje->isVisible()) {
+        m_nastroje->hide();
+        return;
+    }
+    m_nastroje->Zobraz(BarvaSwatche());
+    m_nastroje->Umisti();
+    m_nastroje->show();
+    m_nastroje->raise();
+    m_nastroje->activateWindow();
+}
+
+void THlavni::ZobrazVNastrojich()
+{
+    // A hidden window catches up when it is shown.
+    if (m_nastroje && m_nastroje->isVisible())
+        m_nastroje->Zobraz(BarvaSwatche());
+}
+
+// Every other origin is a command that gives one finished colour (paste,
+// palette, eyedropper, colour dialog, list, inversion, contrast, the tools),
+// so it counts at once; a source added later does too.
+void THlavni::UsazeniPoSynchronizaci(const QString &puvod)
+{
+    if (postupneZmeny().contains(puvod)) {
+        m_casovacUsazeni.start();
+        return;
+    }
+    m_casovacUsazeni.stop();
+    // The stored colour and black at start-up were chosen in no way by the
+    // user; a colour from the history is already in it and keeps its place.
+    if (puvod == puvodCreate && !(m_barvaZArgumentu && m_importBezChyby))
+        return;
+    if (puvod == puvodHistorie)
+        return;
+    // A malformed text may have changed a channel or two; that is no choice.
+    if (puvod == puvodVlozit && !m_importBezChyby)
+        return;
+    m_historie.Zaznamenej(BarvaSwatche());
+}
+
+void THlavni::CasovacUsazeniVyprsel()
+{
+    // A drag held still is not finished; its release refreshes and starts
+    // the wait again.
+    for (const QSlider *s : {ui->RTrack, ui->GTrack, ui->BTrack})
+        if (s->isSliderDown())
+            return;
+    m_historie.Zaznamenej(BarvaSwatche());
+}
+
+// A colour still waiting at close has stood still until the end.
+void THlavni::DokonciUsazeni()
+{
+    if (!m_casovacUsazeni.isActive())
+        return;
+    m_casovacUsazeni.stop();
+    m_historie.Zaznamenej(BarvaSwatche());
+}

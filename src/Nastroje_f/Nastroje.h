@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Jadro/Barva.h"
+#include "Jadro/Formaty.h"
+#include "Jadro/IniHodnoty.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class THistorie;
+class TVzorek;
+
+namespace Ui {
+class TNastroje;
+}
+
+// The tools beside the main window: the colour in every format, its WCAG
+// contrast against a second colour, and the history. It shows the colour it
+// is given and never changes it itself: a colour it offers (a history swatch,
+// the swap, the nearest AA shade) goes out through BarvaVybrana, and the
+// owner puts it in place the normal way and hands it back through Zobraz.
+class TNastroje : public QWidget {
+    Q_OBJECT
+
+public:
+    // `hlavni` is the window it stays beside; `hodnoty` gives the letter case.
+    TNastroje(const TIniHodnoty &hodnoty, THistorie &historie, QWidget *hlavni);
+    ~TNastroje() override;
+
+    // Rewrites every line for `barva`.
+    void Zobraz(TColor barva);
+
+    TColor Barva() const { return m_barva; }
+    TColor DruhaBarva() const { return m_druha; }
+
+    // Beside the main window: to its right, or to its left when the screen
+    // ends there.
+    void Umisti();
+
+signals:
+    // `puvod` names the control, as the refresh's origin.
+    void BarvaVybrana(TColor barva, const QString &puvod);
+
+protected:
+    bool event(QEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    void keyPressEvent(QKeyEvent *udalost) override;
+
+private:
+    void PripojUdalosti();
+    void KopirujRadek(int format);
+    void DruhaBarvaZmenena();
+    void NastavDruhou(TColor barva);
+    void Prohodit();
+    void DosahnoutAA();
+    void ObnovKontrast();
+    void ObnovHistorii();
+    void UlozitPaletu();
+
+    std::unique_ptr<Ui::TNastroje> ui;
+    const TIniHodnoty &m_hodnoty;
+    THistorie &m_historie;
+    QWidget *m_hlavni;
+    std::array<QLineEdit *, PocetFormatu> m_radky{};
+    std::array<QPushButton *, PocetFormatu> m_kopirovat{};
+    std::array<TVzorek *, 16> m_vzorky{};
+    TColor m_barva = 0;
+    TColor m_druha = MaxBarva;
+};

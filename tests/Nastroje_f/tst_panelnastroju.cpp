@@ -1,0 +1,763 @@
+// The tools window as a user meets it: opened from the main window, its
+// copy buttons through the real clipboard, the contrast checker, and the
+// history that the main window fills and keeps in Pigmo.ini.
+#include "../Hlavni_f/HlavniPomucky.h"
+#include "Jadro/Kontrast.h"
+#include "Nastroje_f/Nastroje.h"
+#include "Nastroje_f/Vzorek.h"
+#include "TestPomucky.h"
+
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionSlider>
+
+using HlavniPomucky::TLapacZprav;
+using TestPomucky::Najdi;
+using TestPomucky::PriModalnimOkne;
+
+namespace {
+
+QByteArray obsahSouboru(const QString &cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<nelze otevřít>");
+    return f.readAll();
+}
+
+bool zapisSoubor(const QString &cesta, const QByteArray &obsah)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
+}
+
+TColor hex(const char *text) { return ZQColor(QColor(QLatin1String(text))); }
+
+// A main window in a program folder of its own, which may hold a Pigmo.ini
+// before the window starts.
+class TProgram {
+public:
+    explicit TProgram(const QByteArray &ini = QByteArray()) : TProgram(ini, {}) {}
+    TProgram(const QByteArray &ini, const QStringList &argumenty)
+    {
+        if (!ini.isEmpty())
+            zapisSoubor(cestaIni(), ini);
+        spust(argumenty);
+    }
+    ~TProgram()
+    {
+        hlavni.reset();
+        Platforma::NastavAdresarProTesty(QString());
+    }
+
+    QString cestaIni() const { return m_adresar.filePath(QStringLiteral("Pigmo.ini")); }
+    QString cesta(const char *jmeno) const { return m_adresar.filePath(QLatin1String(jmeno)); }
+
+    void spust(const QStringList &argumenty = {})
+    {
+        Platforma::NastavAdresarProTesty(m_adresar.path());
+        hlavni = std::make_unique<THlavni>(argumenty);
+    }
+    // Closes the window as the user does, then starts the program again.
+    void restart()
+    {
+        hlavni->close();
+        hlavni.reset();
+        spust();
+    }
+
+    bool ukaz()
+    {
+        hlavni->show();
+        QApplication::setActiveWindow(hlavni.get());
+        return QTest::qWaitForWindowActive(hlavni.get());
+    }
+
+    // Opens the tools the way a user does, with the button.
+    TNastroje *otevriNastroje()
+    {
+        QTest::mouseClick(Najdi<QPushButton>(hlavni.get(), "Tl_Nastroje"), Qt::LeftButton);
+        auto *n = hlavni->findChild<TNastroje *>(QStringLiteral("Nastroje"));
+        if (!n || !n->isVisible())
+            qFatal("the tools window did not open");
+        return n;
+    }
+
+    template <class T> T *prvek(const char *jmeno) const { return Najdi<T>(hlavni.get(), jmeno); }
+    QString hex() const { return prvek<QLineEdit>("HEXEdit")->text(); }
+    QList<TColor> historie() const { return hlavni->Historie().Barvy(); }
+
+    void nastav(int r, int g, int b) const
+    {
+        prvek<QSlider>("RTrack")->setValue(r);
+        prvek<QSlider>("GTrack")->setValue(g);
+        prvek<QSlider>("BTrack")->setValue(b);
+    }
+    void vloz(const QString &text) const
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(prvek<QPushButton>("Tl_Vlozit"), Qt::LeftButton);
+    }
+
+    std::unique_ptr<THlavni> hlavni;
+
+private:
+    QTemporaryDir m_adresar;
+};
+
+// Types `text` into a field as a user replaces its content.
+void prepis(QLineEdit *pole, const QString &text)
+{
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_Delete);
+    QTest::keyClicks(pole, text);
+}
+
+QPoint stredTahla(QSlider *s)
+{
+    QStyleOptionSlider volby;
+    volby.initFrom(s);
+    volby.orientation = s->orientation();
+    volby.minimum = s->minimum();
+    volby.maximum = s->maximum();
+    volby.sliderPosition = s->sliderPosition();
+    volby.sliderValue = s->value();
+    return s->style()
+        ->subControlRect(QStyle::CC_Slider, &volby, QStyle::SC_SliderHandle, s)
+        .center();
+}
+
+void mys(QWidget *w, QEvent::Type typ, QPoint kde, Qt::MouseButtons tlacitka)
+{
+    QMouseEvent u(typ, kde, w->mapToGlobal(kde), Qt::LeftButton, tlacitka, Qt::NoModifier);
+    QApplication::sendEvent(w, &u);
+}
+
+// The file dialog may take seconds to appear on a busy machine.
+constexpr int dlouhoNaDialog = 60000;
+
+const QByteArray iniPamatovat = "[Formular]\nPamatovatFormulare=1\nPamatovatBarvu=1\n";
+
+} // namespace
+
+class TestPanelNastroju : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The file dialog opens in the home folder; the tests keep out of the
+    // real one, where a pipe or a slow mount could stall the dialog.
+    void initTestCase()
+    {
+        QVERIFY(m_domov.isValid());
+        qputenv("HOME", QFile::encodeName(m_domov.path()));
+    }
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void otevreniTlacitkemAZkratkou();
+    void tlacitkoNezakryvaNavrzeneOvladace();
+    void nasledujeHlavniOkno();
+    void kazdaZmenaBarvyJeVidet();
+
+    void kopirovaniRadku_data();
+    void kopirovaniRadku();
+    void malaPismenaZNastaveni();
+
+    void verdiktyNaReferencnichDvojicich_data();
+    void verdiktyNaReferencnichDvojicich();
+    void druhaBarvaBilaCernaAVlozeni();
+    void spatnaDruhaBarva();
+    void prohozeni();
+    void dosazeniAA();
+
+    void okamziteUsazene_data();
+    void okamziteUsazene();
+    void tazeniSlideruJednaBarva();
+    void drzeniTahlaNeniUsazeni();
+    void psaniDoPoleJednaBarva();
+    void vzorkyRychleVolby();
+    void obnoveniZHistorie();
+    void startovniArgument_data();
+    void startovniArgument();
+
+    void uchovaniVSouboru_data();
+    void uchovaniVSouboru();
+    void poskozenaHistoriePriStartu();
+    void vymazaniHistorie();
+    void vzorkyHistorie();
+    void exportPalety();
+    void exportDoNezapisovatelneSlozky();
+
+private:
+    QTemporaryDir m_domov;
+};
+
+void TestPanelNastroju::otevreniTlacitkemAZkratkou()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    auto *tlacitko = p.prvek<QPushButton>("Tl_Nastroje");
+    QVERIFY(tlacitko->toolTip().contains(QStringLiteral("Ctrl+T")));
+    // Out of the designed tab chain; the shortcut is the keyboard's way in.
+    QCOMPARE(tlacitko->focusPolicy(), Qt::NoFocus);
+
+    p.prvek<QLineEdit>("DECEdit")->setFocus();
+    QTest::keyClick(p.prvek<QLineEdit>("DECEdit"), Qt::Key_T, Qt::ControlModifier);
+    auto *n = p.hlavni->findChild<TNastroje *>(QStringLiteral("Nastroje"));
+    QVERIFY(n);
+    QVERIFY(n->isVisible());
+    QCOMPARE(p.prvek<QLineEdit>("DECEdit")->text(), QStringLiteral("0"));
+    // Escape in the tools puts them away.
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    auto *pole = Najdi<QLineEdit>(n, "Ed_DruhaBarva");
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_Escape);
+    QVERIFY(!n->isVisible());
+    QVERIFY(p.hlavni->isVisible());
+
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    QVERIFY(n->isVisible());
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    QVERIFY(!n->isVisible());
+}
+
+void TestPanelNastroju::tlacitkoNezakryvaNavrzeneOvladace()
+{
+    TProgram p;
+    const QRect tlacitko = p.prvek<QPushButton>("Tl_Nastroje")->geometry();
+    QVERIFY(QRect(QPoint(0, 0), p.hlavni->size()).contains(tlacitko));
+    for (QWidget *w : p.hlavni->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->objectName() == QLatin1String("Tl_Nastroje") || !w->isVisibleTo(p.hlavni.get()))
+            continue;
+        QVERIFY2(!w->geometry().intersects(tlacitko), qPrintable(w->objectName()));
+    }
+}
+
+void TestPanelNastroju::nasledujeHlavniOkno()
+{
+    TProgram p;
+    p.hlavni->show();
+    p.hlavni->move(10, 20);
+    TNastroje *n = p.otevriNastroje();
+    QTRY_COMPARE(n->pos().y(), p.hlavni->frameGeometry().top());
+    QVERIFY(!n->frameGeometry().intersects(p.hlavni->frameGeometry())
+            || n->frameGeometry().right() >= p.hlavni->screen()->availableGeometry().right());
+    p.hlavni->move(10, 60);
+    QTRY_COMPARE(n->pos().y(), 60);
+}
+
+void TestPanelNastroju::kazdaZmenaBarvyJeVidet()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    auto *hexRadek = Najdi<QLineEdit>(n, "Ed_FormatHex");
+    p.nastav(255, 128, 0);
+    QCOMPARE(hexRadek->text(), QStringLiteral("#FF8000"));
+    QTest::mouseClick(p.prvek<QPushButton>("Tl_Inverze"), Qt::LeftButton);
+    QCOMPARE(hexRadek->text(), QStringLiteral("#007FFF"));
+    prepis(p.prvek<QLineEdit>("DECEdit"), QStringLiteral("255"));
+    QCOMPARE(hexRadek->text(), QStringLiteral("#FF0000"));
+    QCOMPARE(n->Barva(), hex("#FF0000"));
+    // A hidden window catches up when it opens again.
+    n->hide();
+    p.nastav(0, 0, 1);
+    QTest::mouseClick(p.prvek<QPushButton>("Tl_Nastroje"), Qt::LeftButton);
+    QCOMPARE(hexRadek->text(), QStringLiteral("#000001"));
+}
+
+void TestPanelNastroju::kopirovaniRadku_data()
+{
+    QTest::addColumn<QString>("tlacitko");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("DEC") << "Tl_KopirovatDec" << "33023";
+    QTest::newRow("HEX") << "Tl_KopirovatHex" << "#FF8000";
+    QTest::newRow("RGB") << "Tl_KopirovatRgb" << "RGB(255, 128, 0)";
+    QTest::newRow("seznam") << "Tl_KopirovatSeznam" << "255, 128, 0";
+    QTest::newRow("HSL") << "Tl_KopirovatHsl" << "HSL(30, 100%, 50%)";
+    QTest::newRow("HSV") << "Tl_KopirovatHsv" << "HSV(30, 100%, 100%)";
+    QTest::newRow("float") << "Tl_KopirovatFloat" << "1.000, 0.502, 0.000";
+    QTest::newRow("název") << "Tl_KopirovatNazev" << "~DarkOrange";
+}
+
+void TestPanelNastroju::kopirovaniRadku()
+{
+    QFETCH(QString, tlacitko);
+    QFETCH(QString, text);
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    p.nastav(255, 128, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("něco jiného"));
+    QTest::mouseClick(Najdi<QPushButton>(n, tlacitko.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    // The four copy formats of the main window paste back as the same colour.
+    if (QStringList{"DEC", "HEX", "RGB", "seznam"}.contains(QLatin1String(QTest::currentDataTag()))) {
+        p.nastav(0, 0, 0);
+        QTest::mouseClick(p.prvek<QPushButton>("Tl_Vlozit"), Qt::LeftButton);
+        QCOMPARE(p.hex(), QStringLiteral("#FF8000"));
+    }
+}
+
+void TestPanelNastroju::malaPismenaZNastaveni()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    p.nastav(255, 128, 0);
+    PriModalnimOkne([](QWidget *dialog) {
+        // On the button's own text, not in the empty middle of its long row.
+        auto *mala = Najdi<QRadioButton>(dialog, "RB_MalaPismena");
+        QTest::mouseClick(mala, Qt::LeftButton, {}, QPoint(5, mala->height() / 2));
+        QTest::mouseClick(Najdi<QPushButton>(dialog, "Tl_Ok"), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    QTest::mouseClick(p.prvek<QPushButton>("Tl_Konfig"), Qt::LeftButton);
+    QCOMPARE(p.hlavni->IniHodnoty.VelikostPismenUkladani, 1);
+    const struct {
+        const char *radek, *text;
+    } ocekavane[] = {
+        {"Ed_FormatHex", "#ff8000"},        {"Ed_FormatRgb", "rgb(255, 128, 0)"},
+        {"Ed_FormatHsl", "hsl(30, 100%, 50%)"}, {"Ed_FormatNazev", "~darkorange"},
+        {"Ed_FormatDec", "33023"},
+    };
+    for (const auto &o : ocekavane)
+        QCOMPARE(Najdi<QLineEdit>(n, o.radek)->text(), QString::fromLatin1(o.text));
+    QTest::mouseClick(Najdi<QPushButton>(n, "Tl_KopirovatHsv"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsv(30, 100%, 100%)"));
+}
+
+void TestPanelNastroju::verdiktyNaReferencnichDvojicich_data()
+{
+    QTest::addColumn<QString>("barva");
+    QTest::addColumn<QString>("druha");
+    QTest::addColumn<QString>("pomer");
+    // Běžný AA, běžný AAA, velký AA, velký AAA, prvky rozhraní.
+    QTest::addColumn<QString>("verdikty");
+    QTest::newRow("černá na bílé") << "#000000" << "#FFFFFF" << "21.00:1" << "+++++";
+    QTest::newRow("#777777 na bílé") << "#777777" << "rgb(255,255,255)" << "4.47:1" << "--+-+";
+    QTest::newRow("#767676 na bílé") << "#767676" << "#fff" << "4.54:1" << "+-+++";
+    QTest::newRow("#595959 na bílé") << "#595959" << "255, 255, 255" << "7.00:1" << "+++++";
+    QTest::newRow("bílá na bílé") << "#FFFFFF" << "16777215" << "1.00:1" << "-----";
+    // 2.995: rounding would show 3.00 and pass.
+    QTest::newRow("těsně pod 3") << "#959595" << "#FFFFFF" << "2.99:1" << "-----";
+}
+
+void TestPanelNastroju::verdiktyNaReferencnichDvojicich()
+{
+    QFETCH(QString, barva);
+    QFETCH(QString, druha);
+    QFETCH(QString, pomer);
+    QFETCH(QString, verdikty);
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    const TColor c = hex(barva.toLatin1().constData());
+    p.nastav(CervenaZ(c), ZelenaZ(c), ModraZ(c));
+    prepis(Najdi<QLineEdit>(n, "Ed_DruhaBarva"), druha);
+    QCOMPARE(Najdi<QLabel>(n, "La_Pomer")->text(), pomer);
+    const char *popisky[] = {"La_NormalniAA", "La_NormalniAAA", "La_VelkyAA", "La_VelkyAAA",
+                             "La_RozhraniAA"};
+    for (int i = 0; i < 5; ++i) {
+        const QString text = Najdi<QLabel>(n, popisky[i])->text();
+        const bool vyhovuje = text.endsWith(QStringLiteral(": vyhovuje"));
+        QVERIFY2(vyhovuje == (verdikty.at(i) == QLatin1Char('+')),
+                 qPrintable(QStringLiteral("%1: %2").arg(popisky[i], text)));
+    }
+    // The samples: the colour on the second one and the other way round.
+    const QPalette naDruhe = Najdi<QLabel>(n, "La_UkazkaNaDruhe")->palette();
+    QCOMPARE(ZQColor(naDruhe.color(QPalette::WindowText)), c);
+    QCOMPARE(ZQColor(naDruhe.color(QPalette::Window)), n->DruhaBarva());
+    const QPalette naBarve = Najdi<QLabel>(n, "La_UkazkaNaBarve")->palette();
+    QCOMPARE(ZQColor(naBarve.color(QPalette::WindowText)), n->DruhaBarva());
+    QCOMPARE(ZQColor(naBarve.color(QPalette::Window)), c);
+}
+
+void TestPanelNastroju::druhaBarvaBilaCernaAVlozeni()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    p.nastav(255, 128, 0);
+    auto *aa = Najdi<QLabel>(n, "La_NormalniAA");
+    // White by default: orange fails AA against it; black is one click away.
+    QCOMPARE(n->DruhaBarva(), TColor(MaxBarva));
+    QCOMPARE(aa->text(), QStringLiteral("AA: nevyhovuje"));
+    QTest::mouseClick(Najdi<QPushButton>(n, "Tl_Cerna"), Qt::LeftButton);
+    QCOMPARE(n->DruhaBarva(), TColor(0));
+    QCOMPARE(Najdi<QLineEdit>(n, "Ed_DruhaBarva")->text(), QStringLiteral("#000000"));
+    QCOMPARE(aa->text(), QStringLiteral("AA: vyhovuje"));
+    QTest::mouseClick(Najdi<QPushButton>(n, "Tl_Bila"), Qt::LeftButton);
+    QCOMPARE(n->DruhaBarva(), TColor(MaxBarva));
+
+    // Pasted into the field from the real clipboard, in a form the import reads.
+    auto *pole = Najdi<QLineEdit>(n, "Ed_DruhaBarva");
+    QGuiApplication::clipboard()->setText(QStringLiteral("  rgb(0, 0, 128) "));
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(n->DruhaBarva(), hex("#000080"));
+    QCOMPARE(p.hex(), QStringLiteral("#FF8000"));
+}
+
+void TestPanelNastroju::spatnaDruhaBarva()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    auto *chyba = Najdi<QLabel>(n, "La_ChybaDruhe");
+    prepis(Najdi<QLineEdit>(n, "Ed_DruhaBarva"), QStringLiteral("#12"));
+    QVERIFY(chyba->isVisible());
+    QVERIFY2(chyba->text().contains(QStringLiteral("nevyhovující počet znaků")),
+             qPrintable(chyba->text()));
+    // The last good second colour stays.
+    QCOMPARE(n->DruhaBarva(), TColor(MaxBarva));
+    QCOMPARE(Najdi<QLabel>(n, "La_Pomer")->text(), QStringLiteral("21.00:1"));
+    QTest::keyClicks(Najdi<QLineEdit>(n, "Ed_DruhaBarva"), QStringLiteral("3"));
+    QVERIFY(!chyba->isVisible());
+    QCOMPARE(n->DruhaBarva(), hex("#112233"));
+}
+
+void TestPanelNastroju::prohozeni()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    p.nastav(255, 128, 0);
+    prepis(Najdi<QLineEdit>(n, "Ed_DruhaBarva"), QStringLiteral("#102030"));
+    QTest::mouseClick(Najdi<QPushButton>(n, "Tl_Prohodit"), Qt::LeftButton);
+    QCOMPARE(p.hex(), QStringLiteral("#102030"));
+    QCOMPARE(n->DruhaBarva(), hex("#FF8000"));
+    QCOMPARE(Najdi<QLineEdit>(n, "Ed_DruhaBarva")->text(), QStringLiteral("#FF8000"));
+    QCOMPARE(Najdi<QLineEdit>(n, "Ed_FormatHex")->text(), QStringLiteral("#102030"));
+    QCOMPARE(p.historie().value(0), hex("#102030"));
+}
+
+void TestPanelNastroju::dosazeniAA()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    auto *tlacitko = Najdi<QPushButton>(n, "Tl_DosahnoutAA");
+    p.nastav(255, 128, 0);
+    QVERIFY(tlacitko->isEnabled());
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    const TColor nova = hex(p.hex().toLatin1().constData());
+    QVERIFY(nova != hex("#FF8000"));
+    QVERIFY(KontrastniPomer(nova, MaxBarva) >= 4.5);
+    QCOMPARE(NaQColor(nova).hslHue(), 30);
+    QCOMPARE(Najdi<QLabel>(n, "La_NormalniAA")->text(), QStringLiteral("AA: vyhovuje"));
+    QVERIFY(!tlacitko->isEnabled());
+    QCOMPARE(p.historie().value(0), nova);
+    QVERIFY(p.prvek<QLineEdit>("DECEdit")->text() == QString::number(nova));
+}
+
+void TestPanelNastroju::okamziteUsazene_data()
+{
+    QTest::addColumn<QString>("zdroj");
+    QTest::addColumn<QString>("barva");
+    QTest::newRow("vložení") << "vlozeni" << "#123456";
+    QTest::newRow("inverze") << "inverze" << "#FFFFFF";
+    QTest::newRow("Color dialog") << "dialog" << "#0A0B0C";
+    QTest::newRow("seznam konstant") << "seznam" << "#800000";
+    QTest::newRow("kontrast Ctrl+K") << "kontrast" << "#FFFFFF";
+}
+
+void TestPanelNastroju::okamziteUsazene()
+{
+    QFETCH(QString, zdroj);
+    QFETCH(QString, barva);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    if (zdroj == QLatin1String("vlozeni")) {
+        p.vloz(barva);
+    } else if (zdroj == QLatin1String("inverze")) {
+        QTest::mouseClick(p.prvek<QPushButton>("Tl_Inverze"), Qt::LeftButton);
+    } else if (zdroj == QLatin1String("dialog")) {
+        PriModalnimOkne([barva](QWidget *okno) {
+            auto *dialog = qobject_cast<QColorDialog *>(okno);
+            QVERIFY(dialog);
+            dialog->setCurrentColor(QColor(barva));
+            dialog->accept();
+        });
+        QTest::mouseClick(p.prvek<QPushButton>("TL_ColorDialog"), Qt::LeftButton);
+    } else if (zdroj == QLatin1String("seznam")) {
+        auto *seznam = p.prvek<QComboBox>("ColorBox");
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_Down);
+    } else {
+        QTest::keyClick(p.prvek<QLineEdit>("DECEdit"), Qt::Key_K, Qt::ControlModifier);
+    }
+    QCOMPARE(p.hex(), barva);
+    // Recorded at once, and the slider writes on the way add nothing later.
+    QCOMPARE(p.historie(), QList<TColor>{hex(barva.toLatin1().constData())});
+    QTest::qWait(1300);
+    QCOMPARE(p.historie().size(), 1);
+}
+
+void TestPanelNastroju::tazeniSlideruJednaBarva()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    auto *slider = p.prvek<QSlider>("RTrack");
+    const QPoint start = stredTahla(slider);
+    mys(slider, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QVERIFY(slider->isSliderDown());
+    for (int dx = 5; dx <= 100; dx += 5) {
+        mys(slider, QEvent::MouseMove, start + QPoint(dx, 0), Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    mys(slider, QEvent::MouseButtonRelease, start + QPoint(100, 0), Qt::NoButton);
+    const int konec = slider->value();
+    QVERIFY(konec > 50);
+    QVERIFY(p.historie().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie(), QList<TColor>{RGBBarva(konec, 0, 0)}, 3000);
+    QTest::qWait(1300);
+    QCOMPARE(p.historie().size(), 1);
+}
+
+void TestPanelNastroju::drzeniTahlaNeniUsazeni()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    auto *slider = p.prvek<QSlider>("GTrack");
+    const QPoint start = stredTahla(slider);
+    mys(slider, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mys(slider, QEvent::MouseMove, start + QPoint(40, 0), Qt::LeftButton);
+    const int uprostred = slider->value();
+    QVERIFY(uprostred > 0);
+    // Held still in the middle of the drag for longer than the wait.
+    QTest::qWait(1500);
+    QVERIFY(p.historie().isEmpty());
+    mys(slider, QEvent::MouseMove, start + QPoint(80, 0), Qt::LeftButton);
+    mys(slider, QEvent::MouseButtonRelease, start + QPoint(80, 0), Qt::NoButton);
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie(), QList<TColor>{RGBBarva(0, slider->value(), 0)}, 3000);
+}
+
+void TestPanelNastroju::psaniDoPoleJednaBarva()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    prepis(p.prvek<QLineEdit>("DECEdit"), QStringLiteral("123"));
+    prepis(p.prvek<QLineEdit>("GDECEdit"), QStringLiteral("45"));
+    QVERIFY(p.historie().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie(), QList<TColor>{RGBBarva(123, 45, 0)}, 3000);
+    // The HEX field too (typed over behind its "#"), and a later colour goes in front.
+    auto *hexPole = p.prvek<QLineEdit>("HEXEdit");
+    hexPole->setFocus();
+    hexPole->setCursorPosition(1);
+    QTest::keyClicks(hexPole, QStringLiteral("0A0B0C"));
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie(), (QList<TColor>{hex("#0A0B0C"), RGBBarva(123, 45, 0)}),
+                              3000);
+}
+
+void TestPanelNastroju::vzorkyRychleVolby()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    QTest::mouseClick(p.prvek<QWidget>("Pa_RychlaVolba128"), Qt::LeftButton);
+    QTest::mouseClick(p.prvek<QWidget>("Pa_RychlaVolba40"), Qt::LeftButton);
+    QCOMPARE(p.hex(), QStringLiteral("#282828"));
+    QVERIFY(p.historie().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie(), QList<TColor>{RGBBarva(40, 40, 40)}, 3000);
+}
+
+void TestPanelNastroju::obnoveniZHistorie()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    for (const char *c : {"#010101", "#020202", "#030303"})
+        p.vloz(QLatin1String(c));
+    const QList<TColor> predtim = p.historie();
+    QCOMPARE(predtim.size(), 3);
+    auto *treti = Najdi<TVzorek>(n, "Pa_Historie3");
+    QCOMPARE(treti->Barva(), hex("#010101"));
+    QTest::mouseClick(treti, Qt::LeftButton);
+    QCOMPARE(p.hex(), QStringLiteral("#010101"));
+    QCOMPARE(Najdi<QLineEdit>(n, "Ed_FormatHex")->text(), QStringLiteral("#010101"));
+    // Going back to a colour keeps the history as it was.
+    QTest::qWait(1300);
+    QCOMPARE(p.historie(), predtim);
+    // By keyboard too: the swatch takes focus, Space presses it.
+    auto *druhy = Najdi<TVzorek>(n, "Pa_Historie2");
+    druhy->setFocus();
+    QTest::keyClick(druhy, Qt::Key_Space);
+    QCOMPARE(p.hex(), QStringLiteral("#020202"));
+}
+
+void TestPanelNastroju::startovniArgument_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QList<TColor>>("historie");
+    QTest::newRow("argument") << QByteArray() << QStringList{"#FF8000"}
+                              << QList<TColor>{hex("#FF8000")};
+    QTest::newRow("chybný argument") << QByteArray() << QStringList{"#ff00gg"} << QList<TColor>{};
+    QTest::newRow("uložená barva") << QByteArray(iniPamatovat + "VybranaBarva=255\n")
+                                   << QStringList{} << QList<TColor>{};
+    QTest::newRow("černá") << QByteArray() << QStringList{} << QList<TColor>{};
+}
+
+void TestPanelNastroju::startovniArgument()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, argumenty);
+    QFETCH(QList<TColor>, historie);
+    TLapacZprav zpravy;
+    TProgram p(ini, argumenty);
+    QCOMPARE(p.historie(), historie);
+    QTest::qWait(1300);
+    QCOMPARE(p.historie(), historie);
+}
+
+void TestPanelNastroju::uchovaniVSouboru_data()
+{
+    QTest::addColumn<bool>("formulare");
+    QTest::addColumn<bool>("barvu");
+    QTest::newRow("obojí") << true << true;
+    QTest::newRow("jen pozice") << true << false;
+    QTest::newRow("jen barvu") << false << true;
+    QTest::newRow("nic") << false << false;
+}
+
+void TestPanelNastroju::uchovaniVSouboru()
+{
+    QFETCH(bool, formulare);
+    QFETCH(bool, barvu);
+    const QByteArray ini = QByteArray("[Formular]\nPamatovatFormulare=") + (formulare ? "1" : "0")
+                           + "\nPamatovatBarvu=" + (barvu ? "1" : "0")
+                           + "\n[Historie]\nBarva1=1\nBarva2=2\n; poznamka\n";
+    TProgram p(ini);
+    // Read at start only where the remembered colour is applied.
+    QCOMPARE(p.historie(), barvu ? (QList<TColor>{1, 2}) : QList<TColor>{});
+    p.vloz(QStringLiteral("#030000"));
+    p.vloz(QStringLiteral("#000001"));
+    p.restart();
+    const QByteArray obsah = obsahSouboru(p.cestaIni());
+    QVERIFY(obsah.contains("; poznamka"));
+    if (formulare && barvu) {
+        // Lines already there are rewritten in place, new ones end the section.
+        QVERIFY2(obsah.contains("[Historie]\nBarva1=65536\nBarva2=3\n; poznamka\nBarva3=1\n"
+                                "Barva4=2\n"),
+                 obsah.constData());
+        QCOMPARE(p.historie(), (QList<TColor>{65536, 3, 1, 2}));
+    } else {
+        QVERIFY2(obsah.contains("[Historie]\nBarva1=1\nBarva2=2\n"), obsah.constData());
+        QCOMPARE(p.historie(), barvu ? (QList<TColor>{1, 2}) : QList<TColor>{});
+    }
+}
+
+void TestPanelNastroju::poskozenaHistoriePriStartu()
+{
+    TProgram p(iniPamatovat + "[Historie]\nBarva1=abc\nBarva2=255\nBarva3=\nBarva4=255\n"
+                              "Barva5=-7\nBarva6=65280\nBarva7=$FF0000\n");
+    QCOMPARE(p.historie(), (QList<TColor>{255, 65280, 16711680}));
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(Najdi<TVzorek>(n, "Pa_Historie3")->isEnabled());
+    QVERIFY(!Najdi<TVzorek>(n, "Pa_Historie4")->isEnabled());
+    // The next close writes the cleaned list back.
+    p.restart();
+    const QByteArray obsah = obsahSouboru(p.cestaIni());
+    QVERIFY2(obsah.contains("[Historie]\nBarva1=255\nBarva2=65280\nBarva3=16711680\nBarva4=\n"
+                            "Barva5=\nBarva6=\nBarva7=\n"),
+             obsah.constData());
+    QVERIFY(!obsah.contains("Barva8"));
+}
+
+void TestPanelNastroju::vymazaniHistorie()
+{
+    TProgram p(iniPamatovat + "[Historie]\nBarva1=1\nBarva2=2\n");
+    TNastroje *n = p.otevriNastroje();
+    auto *vymazat = Najdi<QPushButton>(n, "Tl_VymazatHistorii");
+    QVERIFY(vymazat->isEnabled());
+    QTest::mouseClick(vymazat, Qt::LeftButton);
+    QVERIFY(p.historie().isEmpty());
+    QVERIFY(!Najdi<TVzorek>(n, "Pa_Historie1")->isEnabled());
+    QVERIFY(!vymazat->isEnabled());
+    QVERIFY(!Najdi<QPushButton>(n, "Tl_UlozitPaletu")->isEnabled());
+    p.restart();
+    QVERIFY(p.historie().isEmpty());
+    QVERIFY2(obsahSouboru(p.cestaIni()).contains("[Historie]\nBarva1=\nBarva2=\n"),
+             obsahSouboru(p.cestaIni()).constData());
+}
+
+void TestPanelNastroju::vzorkyHistorie()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    for (int i = 1; i <= 18; ++i)
+        p.vloz(QString::number(i));
+    p.vloz(QStringLiteral("#FF8000"));
+    p.vloz(QStringLiteral("#FFA500"));
+    p.vloz(QStringLiteral("5"));
+    QCOMPARE(p.historie().size(), 16);
+    const struct {
+        const char *vzorek;
+        TColor barva;
+        const char *napoveda;
+    } ocekavane[] = {
+        {"Pa_Historie1", 5, nullptr},
+        {"Pa_Historie2", hex("#FFA500"), "#FFA500 Orange"},
+        {"Pa_Historie3", hex("#FF8000"), "#FF8000 ~DarkOrange"},
+        {"Pa_Historie4", 18, nullptr},
+        {"Pa_Historie16", 6, nullptr},
+    };
+    for (const auto &o : ocekavane) {
+        auto *v = Najdi<TVzorek>(n, o.vzorek);
+        QCOMPARE(v->Barva(), o.barva);
+        if (o.napoveda)
+            QCOMPARE(v->toolTip(), QString::fromLatin1(o.napoveda));
+    }
+}
+
+void TestPanelNastroju::exportPalety()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    p.vloz(QStringLiteral("#FF8000"));
+    p.vloz(QStringLiteral("#000001"));
+    const QString cesta = p.cesta("moje");
+    PriModalnimOkne([cesta](QWidget *okno) {
+        auto *dialog = qobject_cast<QFileDialog *>(okno);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->selectFile(cesta);
+        static_cast<QDialog *>(dialog)->accept();
+    }, dlouhoNaDialog);
+    QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
+    const QByteArray obsah = obsahSouboru(cesta + QStringLiteral(".gpl"));
+    QVERIFY2(obsah.startsWith("GIMP Palette\nName: "), obsah.constData());
+    QVERIFY(obsah.endsWith("#\n  0   0   1\t#000001\n255 128   0\t#FF8000\n"));
+
+    // Cancelling writes nothing.
+    PriModalnimOkne([](QWidget *okno) { qobject_cast<QDialog *>(okno)->reject(); },
+                    dlouhoNaDialog);
+    QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
+    QVERIFY(!QFile::exists(p.cesta("pigmo-historie.gpl")));
+}
+
+void TestPanelNastroju::exportDoNezapisovatelneSlozky()
+{
+    TProgram p;
+    TNastroje *n = p.otevriNastroje();
+    p.vloz(QStringLiteral("#FF8000"));
+    // The folder chosen in the dialog is gone by the time the file is written.
+    const QString slozka = p.cesta("zmizi");
+    QVERIFY(QDir().mkpath(slozka));
+    PriModalnimOkne([slozka](QWidget *okno) {
+        auto *dialog = qobject_cast<QFileDialog *>(okno);
+        QVERIFY(dialog);
+        dialog->selectFile(slozka + QStringLiteral("/h.gpl"));
+        static_cast<QDialog *>(dialog)->accept();
+        QDir(slozka).removeRecursively();
+    }, dlouhoNaDialog);
+    TLapacZprav zpravy;
+    QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
+    QTRY_COMPARE(zpravy.pocet(), 1);
+    QVERIFY2(zpravy.texty.first().startsWith(QStringLiteral("Paletu se nepodařilo uložit")),
+             qPrintable(zpravy.texty.first()));
+    QVERIFY(n->isVisible());
+}
+
+QTEST_MAIN(TestPanelNastroju)
+#include "tst_panelnastroju.moc"
