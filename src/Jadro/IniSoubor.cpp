@@ -356,11 +356,11 @@ bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, i
 QList<TColor> TIniSoubor::NactiHistorii() const
 {
     QList<TColor> barvy;
-    QString text;
+    QByteArray bajty;
     QString duvod;
-    if (nactiText(m_cesta, &text, &duvod) != TStavCteni::Nacteno)
+    if (nactiBajty(m_cesta, &bajty, &duvod) != TStavCteni::Nacteno)
         return barvy;
-    const TIniDokument dokument(std::move(text));
+    const TIniDokument dokument = TIniDokument::ZBajtu(std::move(bajty));
     for (int i = 1; i <= klicuHistorie; ++i) {
         QString hodnota;
         if (!dokument.Hodnota(sekceHistorie, klicHistorie(i), &hodnota))
