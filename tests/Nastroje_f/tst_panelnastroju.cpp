@@ -721,7 +721,8 @@ void TestPanelNastroju::exportPalety()
         auto *dialog = qobject_cast<QFileDialog *>(okno);
         QVERIFY(dialog);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(cesta);
+        // The whole path typed: selectFile() reaches its folder only later.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(cesta);
         static_cast<QDialog *>(dialog)->accept();
     }, dlouhoNaDialog);
     QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
@@ -747,7 +748,8 @@ void TestPanelNastroju::exportDoNezapisovatelneSlozky()
     PriModalnimOkne([slozka](QWidget *okno) {
         auto *dialog = qobject_cast<QFileDialog *>(okno);
         QVERIFY(dialog);
-        dialog->selectFile(slozka + QStringLiteral("/h.gpl"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(slozka + QStringLiteral("/h.gpl"));
         static_cast<QDialog *>(dialog)->accept();
         QDir(slozka).removeRecursively();
     }, dlouhoNaDialog);

@@ -107,22 +107,64 @@ void upust(QWidget *cil, const QString &cesta)
     QVERIFY(pusteni.isAccepted());
 }
 
+// Closes the next message box whenever it shows, whatever other modal window
+// (the file dialog) is still on its way out, and hands back its text.
+void zavriDalsiZpravu(QString *text, QMessageBox::Icon *ikona)
+{
+    auto *casovac = new QTimer;
+    auto zbyva = std::make_shared<int>(6000);
+    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, text, ikona, zbyva] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible()) {
+                *text = box->text();
+                *ikona = box->icon();
+                casovac->deleteLater();
+                casovac->stop();
+                box->accept();
+                return;
+            }
+        }
+        if (--*zbyva <= 0) {
+            casovac->stop();
+            casovac->deleteLater();
+        }
+    });
+    casovac->start(10);
+}
+
 // Chooses the file in the file dialog that the button opens; `potom` runs
 // once the dialog is closed, before the file is opened.
 void otevriDialogem(QWidget *okno, const QString &cesta, std::function<void()> potom = {})
 {
+    // The file dialog is looked for among the top-level windows rather than
+    // as the active modal widget, which may still name a window on its way out.
     bool dialog = false;
-    TestPomucky::PriModalnimOkne([&dialog, cesta, potom](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w)) {
-            dialog = true;
-            d->selectFile(cesta);
-            static_cast<QDialog *>(d)->accept();
-            if (potom)
-                potom();
-        } else {
-            w->close();
+    auto *casovac = new QTimer;
+    auto zbyva = std::make_shared<int>(6000);
+    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, zbyva, &dialog, cesta, potom] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            if (d && d->isVisible()) {
+                casovac->stop();
+                casovac->deleteLater();
+                dialog = true;
+                // Typed as a whole path, as a user may: selectFile() moves
+                // to the folder in the background, and accepting before it
+                // got there would look for the file in the old folder.
+                d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(cesta);
+                static_cast<QDialog *>(d)->accept();
+                if (potom)
+                    potom();
+                return;
+            }
+        }
+        if (--*zbyva <= 0) {
+            casovac->stop();
+            casovac->deleteLater();
         }
     });
+    casovac->start(10);
     QTest::mouseClick(prvek<QToolButton>(okno, "Tl_Otevrit"), Qt::LeftButton);
     QVERIFY(dialog);
 }
@@ -641,7 +683,8 @@ private slots:
             TestPomucky::ZavriZpravu(&text, &ikona);
             QTest::keyClick(obraz(&okno), Qt::Key_V, Qt::ControlModifier);
         } else {
-            otevriDialogem(&okno, soubor, [&] { TestPomucky::ZavriZpravu(&text, &ikona); });
+            zavriDalsiZpravu(&text, &ikona);
+            otevriDialogem(&okno, soubor);
         }
         QTRY_VERIFY(!text.isEmpty());
         QVERIFY2(text.contains(cast), qPrintable(text));
