@@ -26,7 +26,7 @@ const TKonstantaBarvy konstanty[PocetKonstantBarev] = {
     {"Aqua", 16776960, "Tyrkysová"},
     {"White", 16777215, "Bílá"},
     {"Money Green", 12639424, "Bankovní zeleň"},
-    {"Sky Blue", 15780518, "Nebezká modř"},
+    {"Sky Blue", 15780518, "Nebeská modř"},
     {"Cream", 15793151, "Krémová"},
     {"Medium Gray", 10789024, "Střední šedá"},
     {"Active Border", sys(10), "Systémová barva"},

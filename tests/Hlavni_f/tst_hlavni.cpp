@@ -406,7 +406,7 @@ void TestHlavni::seznamNastaviBarvu()
     QCOMPARE(text("DECEdit"), QStringLiteral("15780518"));
     QCOMPARE(text("HEXEdit"), QStringLiteral("#A6CAF0"));
     QCOMPARE(seznam->currentText(), QStringLiteral("Sky Blue"));
-    QCOMPARE(najdi<QLabel>("BarvaCesky")->text(), QStringLiteral("Nebezká modř"));
+    QCOMPARE(najdi<QLabel>("BarvaCesky")->text(), QStringLiteral("Nebeská modř"));
     QCOMPARE(m_puvody.last(), QStringLiteral("ColorBox"));
 }
 
