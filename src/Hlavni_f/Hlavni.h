@@ -58,6 +58,7 @@ private:
     void Tl_KonecClick();
     void PripojUdalosti();
     void NaplnColorBox();
+    void PridejKlavesoveZkratky();
 
     // Colour state (Hlavni.cpp).
     void RTrackChange(QObject *Sender);

@@ -1,5 +1,6 @@
 #include "Jadro/BmpSoubor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -83,24 +84,32 @@ QImage NactiBmp(const QString &cesta, const QString &jmeno, QString *chyba)
     };
     const QFileInfo info(cesta);
     if (!info.exists())
-        return selhani(QStringLiteral("Obrázek „%1“ nebyl nalezen.").arg(jmeno));
+        return selhani(
+            QCoreApplication::translate("BmpSoubor", "Obrázek „%1“ nebyl nalezen.").arg(jmeno));
     QFile soubor(cesta);
     // Only an ordinary file: opening a pipe or a device could block forever.
     if (!info.isFile() || !soubor.open(QIODevice::ReadOnly))
-        return selhani(QStringLiteral("Obrázek „%1“ nelze otevřít pro čtení.").arg(jmeno));
+        return selhani(
+            QCoreApplication::translate("BmpSoubor", "Obrázek „%1“ nelze otevřít pro čtení.")
+                .arg(jmeno));
 
     const TBmpHlavicka h = ZkontrolujBmp(soubor.peek(DelkaHlavickyBmp), soubor.size());
     switch (h.stav) {
     case TBmpHlavicka::VPoradku:
         break;
     case TBmpHlavicka::NeniBmp:
-        return selhani(QStringLiteral("Soubor „%1“ není obrázek ve formátu BMP.").arg(jmeno));
+        return selhani(
+            QCoreApplication::translate("BmpSoubor", "Soubor „%1“ není obrázek ve formátu BMP.")
+                .arg(jmeno));
     case TBmpHlavicka::Poskozeny:
-        return selhani(QStringLiteral("Obrázek „%1“ je poškozený nebo neúplný.").arg(jmeno));
+        return selhani(
+            QCoreApplication::translate("BmpSoubor", "Obrázek „%1“ je poškozený nebo neúplný.")
+                .arg(jmeno));
     case TBmpHlavicka::PrilisVelky:
-        return selhani(QStringLiteral("Obrázek „%1“ má rozměry %2 × %3 bodů a je příliš velký. "
-                                      "Program otevře obrázek nejvýše %4 × %4 bodů, "
-                                      "celkem nejvýše %5 milionů bodů.")
+        return selhani(QCoreApplication::translate(
+                           "BmpSoubor", "Obrázek „%1“ má rozměry %2 × %3 bodů a je příliš velký. "
+                                        "Program otevře obrázek nejvýše %4 × %4 bodů, "
+                                        "celkem nejvýše %5 milionů bodů.")
                            .arg(jmeno)
                            .arg(h.sirka)
                            .arg(h.vyska)
@@ -112,8 +121,9 @@ QImage NactiBmp(const QString &cesta, const QString &jmeno, QString *chyba)
     QImageReader ctenar(&soubor, "bmp");
     QImage obrazek;
     if (!ctenar.read(&obrazek) || obrazek.isNull())
-        return selhani(QStringLiteral("Obrázek „%1“ se nepodařilo načíst: soubor je poškozený "
-                                      "nebo není ve formátu BMP.")
+        return selhani(QCoreApplication::translate(
+                           "BmpSoubor", "Obrázek „%1“ se nepodařilo načíst: soubor je poškozený "
+                                        "nebo není ve formátu BMP.")
                            .arg(jmeno));
     return obrazek;
 }

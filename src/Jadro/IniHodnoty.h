@@ -24,6 +24,8 @@ struct TIniHodnoty {
     int FormatUkladani = 0;
     int VelikostPismenUkladani = 0;
     QString Link01 = VychoziLink01();
+    // The language of the user interface (Jazyk::TVolba): 0 follows the system.
+    int Jazyk = 0;
 
     // An online colour-scheme designer.
     static QString VychoziLink01() { return QStringLiteral("https://paletton.com/"); }

@@ -12,8 +12,8 @@ namespace Ui {
 class TKonfig;
 }
 
-// "Nastavení prostředí": edits five fields of the main window's settings
-// record. Only OK stores anything, and it writes those five keys to the
+// "Nastavení prostředí": edits six fields of the main window's settings
+// record. Only OK stores anything, and it writes those six keys to the
 // settings file at once.
 class TKonfig : public QDialog {
     Q_OBJECT

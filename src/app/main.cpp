@@ -1,4 +1,5 @@
 #include "Hlavni_f/Hlavni.h"
+#include "util/Jazyk.h"
 
 #include <QApplication>
 
@@ -7,6 +8,8 @@ int main(int argc, char *argv[])
     QApplication aplikace(argc, argv);
     aplikace.setApplicationName(QStringLiteral("Pigmo"));
     aplikace.setApplicationVersion(QStringLiteral("1.1"));
+
+    Jazyk::NactiPreklady();
 
     THlavni hlavni(aplikace.arguments().mid(1));
     hlavni.show();

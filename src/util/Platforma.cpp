@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace Platforma {
 
@@ -50,6 +51,23 @@ QPoint Vycentruj(QSize obrazovka, QSize okno)
 {
     // C++ integer division truncates toward zero, as the placement rule asks.
     return QPoint((obrazovka.width() - okno.width()) / 2, (obrazovka.height() - okno.height()) / 2);
+}
+
+QScreen *ObrazovkaHlavnihoOkna(const QWidget *okno)
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("Hlavni"))
+            return w->screen();
+    if (okno && okno->screen())
+        return okno->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QPoint VycentrujNaObrazovce(QSize velikost, const QWidget *okno)
+{
+    const QScreen *s = ObrazovkaHlavnihoOkna(okno);
+    const QRect plocha = s ? s->geometry() : QRect();
+    return plocha.topLeft() + Vycentruj(plocha.size(), velikost);
 }
 
 } // namespace Platforma

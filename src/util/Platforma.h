@@ -5,6 +5,9 @@
 #include <QString>
 #include <functional>
 
+class QScreen;
+class QWidget;
+
 // The few things of the desktop that tests cannot observe or control
 // directly. Each has a real default and a seam that a test may replace.
 namespace Platforma {
@@ -26,5 +29,12 @@ QSize VelikostObrazovky();
 // Top-left corner that centres a window of outer size `okno` on a screen of
 // size `obrazovka`; the halves are truncated toward zero.
 QPoint Vycentruj(QSize obrazovka, QSize okno);
+
+// The screen the user works on: the one showing the main window, or while
+// none is shown, the screen of `okno` (where a new window appears).
+QScreen *ObrazovkaHlavnihoOkna(const QWidget *okno = nullptr);
+// Top-left corner, in desktop coordinates, that centres a window of outer
+// size `velikost` on that screen.
+QPoint VycentrujNaObrazovce(QSize velikost, const QWidget *okno = nullptr);
 
 } // namespace Platforma

@@ -12,7 +12,7 @@ void ukaz(QMessageBox::Icon ikona, const QString &text)
     QMessageBox box(ikona, NazevAplikace(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ZobrazZpravu"));
     box.adjustSize();
-    box.move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), box.sizeHint()));
+    box.move(Platforma::VycentrujNaObrazovce(box.sizeHint(), &box));
     box.exec();
 }
 } // namespace
