@@ -62,6 +62,18 @@
         <source>%1 je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.</source>
         <translation>%1 holds a colour as a number, but it also contains characters other than digits.</translation>
     </message>
+    <message>
+        <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).</source>
+        <translation>%1 holds a colour in the form of the HSL function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and lightness 0 - 100 %).</translation>
+    </message>
+    <message>
+        <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).</source>
+        <translation>%1 holds a colour in the form of the HSV function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and value 0 - 100 %).</translation>
+    </message>
+    <message>
+        <source>%1 je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).</source>
+        <translation>%1 holds a colour as three decimal numbers, but one of them is outside the allowed range (0 - 1).</translation>
+    </message>
 </context>
 <context>
     <name>IniSoubor</name>

@@ -103,14 +103,11 @@ QFrame *dalsiSedy(const QList<QFrame *> &vzorky, int jas, int smer)
 // The designed blue, unless it would not read on a dark window.
 QColor BarvaOdkazu(const QPalette &paleta)
 {
-#ifdef PIGMO_KONTRAST
+    // WCAG's minimum for normal text.
     constexpr double MinimalniKontrast = 4.5;
     const TColor okno = ZQColor(paleta.color(QPalette::Window));
     if (KontrastniPomer(ZQColor(Qt::blue), okno) < MinimalniKontrast)
         return paleta.color(QPalette::Link);
-#else
-    Q_UNUSED(paleta);
-#endif
     return Qt::blue;
 }
 

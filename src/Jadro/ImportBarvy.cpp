@@ -1,5 +1,6 @@
 #include "Jadro/ImportBarvy.h"
 
+#include "Jadro/ImportTvaru.h"
 #include "Jadro/Texty.h"
 
 #include <QCoreApplication>
@@ -89,27 +90,31 @@ bool MaDveCarky(const QString &text)
 
 void RozeberRGB(const QString &text, int &r, int &g, int &b)
 {
-    r = g = b = 0;
-    QString cisla;
-    cisla.reserve(text.size());
-    for (QChar c : text) {
-        if (jeCislice(c.unicode()))
-            cisla += c;
-        else if (c == QLatin1Char(','))
-            cisla += QLatin1Char('|');
-    }
-    QStringList casti;
-    RozdelText(cisla, casti);
+    // One pass: the pieces between commas, of which only the digits count.
+    // The same as keeping digits and commas and splitting at the commas,
+    // without building the pieces.
     int *vystupy[] = {&r, &g, &b};
-    for (int i = 0; i < 3 && i < casti.size(); ++i)
-        if (!casti[i].isEmpty())
-            *vystupy[i] = hodnotaCislic(casti[i]);
+    r = g = b = 0;
+    int kus = 0;
+    for (QChar c : text) {
+        if (c == QLatin1Char(',')) {
+            if (++kus == 3)
+                break;
+        } else if (jeCislice(c.unicode())) {
+            int &v = *vystupy[kus];
+            if (v <= MaxBarvaTextu)
+                v = v * 10 + (c.unicode() - '0');
+        }
+    }
 }
 
 TImportBarvy ImportujTextBarvy(const QString &text, int zdroj)
 {
     TImportBarvy vysledek;
-    if (text.startsWith(QLatin1Char('#'))) {
+    if (ImportujZnackovanyTvar(text, vysledek)) {
+        // Read by its own form; the older rules would take any text with
+        // two commas for the RGB function.
+    } else if (text.startsWith(QLatin1Char('#'))) {
         importHex(text, vysledek);
     } else if (MaDveCarky(text)) {
         int r, g, b;
@@ -177,6 +182,23 @@ QString ZpravaImportu(EChybaImportu chyba, int zdroj)
         return QCoreApplication::translate(
                    "ImportBarvy", "%1 je text formátu pro RGB vyjádření odstínu barvy, ale "
                                   "obsahuje i jiné znaky než čísla.")
+            .arg(kde);
+    case EChybaImportu::HslRozsah:
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, "
+                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).")
+            .arg(kde);
+    case EChybaImportu::HsvRozsah:
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, "
+                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+            .arg(kde);
+    case EChybaImportu::FloatRozsah:
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy jako trojice desetinných "
+                                  "čísel, ale některé číslo je mimo povolený rozsah (0 - 1).")
             .arg(kde);
     }
     return QString();

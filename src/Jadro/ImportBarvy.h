@@ -20,6 +20,9 @@ enum class EChybaImportu {
     RgbRozsah,      // a number of the RGB list is above 255
     DecRozsah,      // the decimal colour value is above 16777215
     JineZnaky,      // none of the forms
+    HslRozsah,      // "hsl(" not followed by three values in range
+    HsvRozsah,      // "hsv(" not followed by three values in range
+    FloatRozsah,    // a number of the 0-1 list is out of range
 };
 
 // One slider write: kanal 0 is red, 1 green, 2 blue.
@@ -39,7 +42,10 @@ struct TImportBarvy {
 };
 
 // Recognises `text` (already trimmed by the caller) as a HEX, RGB-list or
-// decimal colour. Runs in time linear in the length of the text.
+// decimal colour, or as one of the forms each known by its own marker, which
+// are tried first: "hsl(…)"/"hsv(…)", the CSS space form "rgb(r g b)", a list
+// of three 0-1 numbers with a decimal point, and an HTML colour name. Runs in
+// time linear in the length of the text.
 TImportBarvy ImportujTextBarvy(const QString &text, int zdroj);
 
 // The message shown for `chyba` when the text came from `zdroj`; empty for

@@ -41,6 +41,15 @@ QString ocekavanaZprava(EChybaImportu chyba, int zdroj)
     case EChybaImportu::JineZnaky:
         return s ? QStringLiteral("Ve schránce je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.")
                  : QStringLiteral("Ve vstupním parametru je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.");
+    case EChybaImportu::HslRozsah:
+        return s ? QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy ve formátu funkce HSL, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).")
+                 : QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy ve formátu funkce HSL, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).");
+    case EChybaImportu::HsvRozsah:
+        return s ? QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+                 : QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).");
+    case EChybaImportu::FloatRozsah:
+        return s ? QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).")
+                 : QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).");
     }
     return QString();
 }
@@ -52,6 +61,9 @@ constexpr auto HEXCHYBA = EChybaImportu::HexNeocekavana;
 constexpr auto RGB = EChybaImportu::RgbRozsah;
 constexpr auto DEC = EChybaImportu::DecRozsah;
 constexpr auto JINE = EChybaImportu::JineZnaky;
+constexpr auto HSL = EChybaImportu::HslRozsah;
+constexpr auto HSV = EChybaImportu::HsvRozsah;
+constexpr auto FLOAT = EChybaImportu::FloatRozsah;
 
 // The colour every case starts from: not black, so that "nothing changes"
 // differs from "black was written".
@@ -144,6 +156,76 @@ void pripady()
         {"arabic-indic digits", QStringLiteral("\u0661\u0662\u0663"), {}, JINE},
         {"one comma", QStringLiteral("255, 0"), {}, JINE},
         {"hash not first", QStringLiteral(" #ff0000x"), {}, JINE},
+        // HSL and HSV, known by "hsl(" / "hsv(" in any letter case. Before
+        // they had a marker, the RGB rule read hsl(30, 100%, 50%) as 30, 100, 50.
+        {"hsl(30, 100%, 50%)", QStringLiteral("hsl(30, 100%, 50%)"), {255, 128, 0}, OK},
+        {"HSL as copied", QStringLiteral("HSL(30, 100%, 50%)"), {255, 128, 0}, OK},
+        {"hsl(210, 50%, 40%)", QStringLiteral("hsl(210, 50%, 40%)"), {51, 102, 153}, OK},
+        {"hsl space form with deg", QStringLiteral("hsl(210deg 50% 40%)"), {51, 102, 153}, OK},
+        {"hsl without units", QStringLiteral("hsl(210,50,40)"), {51, 102, 153}, OK},
+        {"Hsl blanks before parenthesis", QStringLiteral("Hsl (210 , 50% , 40%)"), {51, 102, 153}, OK},
+        {"hsl DEG upper case", QStringLiteral("HSL(210DEG, 50%, 40%)"), {51, 102, 153}, OK},
+        {"hsl decimals", QStringLiteral("hsl(210.5, 50.5%, 40.25%)"), {51, 102, 154}, OK},
+        {"hsl hue 360 is red", QStringLiteral("hsl(360, 100%, 50%)"), {255, 0, 0}, OK},
+        {"hsl limits written with decimals", QStringLiteral("hsl(360.000, 100.0%, 100.00%)"), {255, 255, 255}, OK},
+        {"hsl lightness 10 % rounds 25.5 up", QStringLiteral("hsl(0, 0%, 10%)"), {26, 26, 26}, OK},
+        {"hsl hue 361", QStringLiteral("hsl(361, 100%, 50%)"), {}, HSL},
+        {"hsl hue just above 360", QStringLiteral("hsl(360.0001, 100%, 50%)"), {}, HSL},
+        {"hsl saturation 101", QStringLiteral("hsl(30, 101%, 50%)"), {}, HSL},
+        {"hsl lightness 100.5", QStringLiteral("hsl(30, 100%, 100.5%)"), {}, HSL},
+        {"hsl negative hue", QStringLiteral("hsl(-1, 100%, 50%)"), {}, HSL},
+        {"hsl two values", QStringLiteral("hsl(30, 100%)"), {}, HSL},
+        {"hsl four values", QStringLiteral("hsl(30, 100%, 50%, 1)"), {}, HSL},
+        {"hsl without closing parenthesis", QStringLiteral("hsl(30, 100%, 50%"), {}, HSL},
+        {"hsl percent on the hue", QStringLiteral("hsl(30%, 100%, 50%)"), {}, HSL},
+        {"hsl deg on the saturation", QStringLiteral("hsl(30, 100deg, 50%)"), {}, HSL},
+        {"hsl empty value", QStringLiteral("hsl(30, , 50%)"), {}, HSL},
+        {"hsl megabytes of digits", QStringLiteral("hsl(1, 1, ") + QString(VelkyText, QLatin1Char('9')) + QLatin1Char(')'), {}, HSL},
+        {"hsv(30, 100%, 100%)", QStringLiteral("hsv(30, 100%, 100%)"), {255, 128, 0}, OK},
+        {"HSV as copied", QStringLiteral("HSV(210, 67%, 60%)"), {50, 102, 153}, OK},
+        {"hsv space form", QStringLiteral("hsv(120deg 100% 50%)"), {0, 128, 0}, OK},
+        {"hsv value 101", QStringLiteral("hsv(0, 0%, 101%)"), {}, HSV},
+        {"hsv letters", QStringLiteral("hsv(a, b, c)"), {}, HSV},
+        // Not the marker: the older rules as before.
+        {"hsla is no marker", QStringLiteral("hsla(30, 100%, 50%, 0.5)"), {}, JINE},
+        {"hs( is no marker", QStringLiteral("hs(30, 100%, 50%)"), {30, 100, 50}, OK},
+        {"marker not first", QStringLiteral("x hsl(30, 100%, 50%)"), {30, 100, 50}, OK},
+        // CSS space form of the RGB function, only when exactly that.
+        {"rgb(255 128 0)", QStringLiteral("rgb(255 128 0)"), {255, 128, 0}, OK},
+        {"RGB( 1  2  3 ) blanks", QStringLiteral("RGB( 1  2\t3 )"), {1, 2, 3}, OK},
+        {"rgb(256 0 0)", QStringLiteral("rgb(256 0 0)"), {}, RGB},
+        {"rgb(0 0 ninety nines)", QStringLiteral("rgb(0 0 ") + QString(90, QLatin1Char('9')) + QLatin1Char(')'), {}, RGB},
+        {"rgb space form with two numbers", QStringLiteral("rgb(1 2)"), {}, JINE},
+        {"rgb space form with four numbers", QStringLiteral("rgb(1 2 3 4)"), {}, JINE},
+        {"rgb space form with a decimal", QStringLiteral("rgb(1.5 2 3)"), {}, JINE},
+        {"rgb space form with alpha", QStringLiteral("rgb(255 128 0 / 50%)"), {}, JINE},
+        {"rgb space form with a sign", QStringLiteral("rgb(+1 2 3)"), {}, JINE},
+        // Three 0-1 numbers, at least one with a decimal point. Before, the
+        // RGB rule dropped the points: 0.5, 0.5, 0.5 was 5, 5, 5.
+        {"0.5, 0.5, 0.5", QStringLiteral("0.5, 0.5, 0.5"), {128, 128, 128}, OK},
+        {"float as copied", QStringLiteral("1.000, 0.502, 0.000"), {255, 128, 0}, OK},
+        {"float halves round up", QStringLiteral("0.1,0.3,0.7"), {26, 77, 179}, OK},
+        {"float whole ends", QStringLiteral("1, 0, 0.0"), {255, 0, 0}, OK},
+        {"float without leading or trailing digits", QStringLiteral(".5,0,1."), {128, 0, 255}, OK},
+        {"float minus zero", QStringLiteral("-0.0, +0, 0"), {0, 0, 0}, OK},
+        {"float just below a half", QStringLiteral("0.09999999999999999999, 0, 0"), {25, 0, 0}, OK},
+        {"float just above a half", QStringLiteral("0.10000000000000000001, 0, 0"), {26, 0, 0}, OK},
+        {"float megabyte of nines", QStringLiteral("0.") + QString(VelkyText, QLatin1Char('9')) + QStringLiteral(", 0, 0"), {255, 0, 0}, OK},
+        {"float 1.5", QStringLiteral("1.5, 0, 0"), {}, FLOAT},
+        {"float 1.0001", QStringLiteral("0, 1.0001, 0"), {}, FLOAT},
+        {"float negative", QStringLiteral("0.5, -0.1, 0"), {}, FLOAT},
+        {"float 12.7 is no channel", QStringLiteral("12.7, 0, 0"), {}, FLOAT},
+        {"float megabytes of digits", QString(VelkyText, QLatin1Char('7')) + QStringLiteral(".5, 0, 0"), {}, FLOAT},
+        {"two points in a number", QStringLiteral("1.2.3, 4, 5"), {123, 4, 5}, OK},
+        {"float with a letter", QStringLiteral("0.5, 0.5, 0.5x"), {5, 5, 5}, OK},
+        {"float only two numbers", QStringLiteral("0.5, 0.5,"), {5, 5, 0}, OK},
+        // HTML colour names in any letter case.
+        {"tomato", QStringLiteral("tomato"), {255, 99, 71}, OK},
+        {"RebeccaPurple", QStringLiteral("RebeccaPurple"), {102, 51, 153}, OK},
+        {"RED", QStringLiteral("RED"), {255, 0, 0}, OK},
+        {"grey spelling", QStringLiteral("grey"), {128, 128, 128}, OK},
+        {"two words are no name", QStringLiteral("dark orange"), {}, JINE},
+        {"name with a digit", QStringLiteral("tomato1"), {}, JINE},
     };
     for (const auto &p : tabulka)
         for (int zdroj : {0, 1})

@@ -1,0 +1,37 @@
+#include "Jadro/Kontrast.h"
+
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double LinearniKanal(int v)
+{
+    // The WCAG 2 threshold 0.03928, not sRGB's 0.04045: no 8-bit value lies
+    // between them, so the results agree.
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double RelativniJas(TColor barva)
+{
+    return 0.2126 * LinearniKanal(CervenaZ(barva)) + 0.7152 * LinearniKanal(ZelenaZ(barva))
+           + 0.0722 * LinearniKanal(ModraZ(barva));
+}
+
+double KontrastniPomer(TColor a, TColor b)
+{
+    const double ja = RelativniJas(a), jb = RelativniJas(b);
+    return (std::max(ja, jb) + 0.05) / (std::min(ja, jb) + 0.05);
+}
+
+QString TextPomeru(double pomer)
+{
+    // Truncated, but a ratio a rounding error puts just below 21 or 7 must
+    // not lose its last hundredth.
+    const qint64 setiny = qint64(std::floor(pomer * 100 + 1e-9));
+    return QStringLiteral("%1.%2:1").arg(setiny / 100).arg(setiny % 100, 2, 10, QLatin1Char('0'));
+}

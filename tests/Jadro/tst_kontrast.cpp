@@ -1,0 +1,103 @@
+// WCAG 2 relative luminance and contrast ratio, and the ratio's text.
+#include "Jadro/Kontrast.h"
+
+#include <QTest>
+
+class TestKontrast : public QObject {
+    Q_OBJECT
+
+private slots:
+    void referencniDvojice_data();
+    void referencniDvojice();
+    void jas_data();
+    void jas();
+    void textPomeru_data();
+    void textPomeru();
+};
+
+// The W3C reference pairs, each in both orders: the ratio does not depend on
+// which colour is the text.
+void TestKontrast::referencniDvojice_data()
+{
+    QTest::addColumn<TColor>("a");
+    QTest::addColumn<TColor>("b");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("pomer");
+    const TColor bila = RGBBarva(255, 255, 255);
+    const struct {
+        const char *nazev;
+        TColor barva;
+        const char *text;
+        double pomer;
+    } tabulka[] = {
+        {"black", RGBBarva(0, 0, 0), "21.00:1", 21.0},
+        {"#777777", RGBBarva(0x77, 0x77, 0x77), "4.47:1", 4.478},
+        {"#767676", RGBBarva(0x76, 0x76, 0x76), "4.54:1", 4.542},
+        {"#595959", RGBBarva(0x59, 0x59, 0x59), "7.00:1", 7.004},
+        {"white", bila, "1.00:1", 1.0},
+    };
+    for (const auto &p : tabulka) {
+        QTest::addRow("%s on white", p.nazev) << p.barva << bila << QString::fromLatin1(p.text) << p.pomer;
+        QTest::addRow("white on %s", p.nazev) << bila << p.barva << QString::fromLatin1(p.text) << p.pomer;
+    }
+    QTest::newRow("blue on yellow") << RGBBarva(0, 0, 255) << RGBBarva(255, 255, 0) << QStringLiteral("8.00:1")
+                                    << 8.002;
+    QTest::newRow("red on black") << RGBBarva(255, 0, 0) << RGBBarva(0, 0, 0) << QStringLiteral("5.25:1") << 5.252;
+}
+
+void TestKontrast::referencniDvojice()
+{
+    QFETCH(TColor, a);
+    QFETCH(TColor, b);
+    QFETCH(QString, text);
+    QFETCH(double, pomer);
+    const double vysledek = KontrastniPomer(a, b);
+    QVERIFY2(std::abs(vysledek - pomer) < 0.001, qPrintable(QString::number(vysledek, 'f', 6)));
+    QCOMPARE(TextPomeru(vysledek), text);
+}
+
+void TestKontrast::jas_data()
+{
+    QTest::addColumn<TColor>("barva");
+    QTest::addColumn<double>("jas");
+    QTest::newRow("black") << RGBBarva(0, 0, 0) << 0.0;
+    QTest::newRow("white") << RGBBarva(255, 255, 255) << 1.0;
+    QTest::newRow("red") << RGBBarva(255, 0, 0) << 0.2126;
+    QTest::newRow("green") << RGBBarva(0, 255, 0) << 0.7152;
+    QTest::newRow("blue") << RGBBarva(0, 0, 255) << 0.0722;
+    // 10/255 lies below the threshold: the linear part of the curve.
+    QTest::newRow("dark grey, linear part") << RGBBarva(10, 10, 10) << (10 / 255.0 / 12.92);
+    QTest::newRow("grey 128") << RGBBarva(128, 128, 128) << 0.2158605;
+}
+
+void TestKontrast::jas()
+{
+    QFETCH(TColor, barva);
+    QFETCH(double, jas);
+    QVERIFY2(std::abs(RelativniJas(barva) - jas) < 1e-6, qPrintable(QString::number(RelativniJas(barva), 'f', 8)));
+}
+
+// Truncation, never rounding up: 4.479 is 4.47.
+void TestKontrast::textPomeru_data()
+{
+    QTest::addColumn<double>("pomer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("4.479") << 4.479 << QStringLiteral("4.47:1");
+    QTest::newRow("4.4999") << 4.4999 << QStringLiteral("4.49:1");
+    QTest::newRow("4.5") << 4.5 << QStringLiteral("4.50:1");
+    QTest::newRow("6.999") << 6.999 << QStringLiteral("6.99:1");
+    QTest::newRow("one") << 1.0 << QStringLiteral("1.00:1");
+    QTest::newRow("21") << 21.0 << QStringLiteral("21.00:1");
+    QTest::newRow("just below 21 by rounding error") << (21.0 - 1e-12) << QStringLiteral("21.00:1");
+    QTest::newRow("10.05") << 10.05 << QStringLiteral("10.05:1");
+}
+
+void TestKontrast::textPomeru()
+{
+    QFETCH(double, pomer);
+    QFETCH(QString, text);
+    QCOMPARE(TextPomeru(pomer), text);
+}
+
+QTEST_GUILESS_MAIN(TestKontrast)
+#include "tst_kontrast.moc"
