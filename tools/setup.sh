@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-dejavu-core
 )
 if [ "${1:-}" = test ]; then
     packages+=(
         xvfb xdotool xauth
+        fonts-liberation2 fonts-noto-core fonts-cantarell
     )
 fi
 

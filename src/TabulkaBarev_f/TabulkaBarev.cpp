@@ -118,7 +118,7 @@ void TTabulkaBarev::FormCreate()
                      qMax(m_hodnoty.TabulkaVyska, minimalniVyska))
                - okraje);
     } else {
-        move(Platforma::VycentrujNaObrazovce(size() + okraje, this));
+        move(Platforma::VycentrujNaObrazovce(size(), this));
     }
     layout()->activate();
 

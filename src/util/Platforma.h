@@ -33,8 +33,13 @@ QPoint Vycentruj(QSize obrazovka, QSize okno);
 // The screen the user works on: the one showing the main window, or while
 // none is shown, the screen of `okno` (where a new window appears).
 QScreen *ObrazovkaHlavnihoOkna(const QWidget *okno = nullptr);
-// Top-left corner, in desktop coordinates, that centres a window of outer
-// size `velikost` on that screen.
-QPoint VycentrujNaObrazovce(QSize velikost, const QWidget *okno = nullptr);
+// What the window manager's frame adds to the size of `okno`. Before it is
+// first shown a window has no frame yet: it will get one like the main
+// window's (none while no window is shown).
+QSize OkrajeRamu(const QWidget *okno);
+// Top-left corner, in desktop coordinates, that centres the window `okno`,
+// of outer size `velikost`, on that screen. A window not yet shown is given
+// with its inner size; its frame to come is added.
+QPoint VycentrujNaObrazovce(QSize velikost, const QWidget *okno);
 
 } // namespace Platforma

@@ -200,12 +200,7 @@ QSize PresahPlochy(const QWidget *okno)
     const QScreen *s = Platforma::ObrazovkaHlavnihoOkna(okno);
     if (!s)
         return QSize(0, 0);
-    // Before it is first shown a window has no frame yet; the main window
-    // has the same kind of frame.
-    const QWidget *vzor = okno->isVisible() || !okno->parentWidget() ? okno : okno->parentWidget()->window();
-    QSize velikost = okno->size();
-    if (vzor->isVisible())
-        velikost += vzor->frameGeometry().size() - vzor->size();
+    const QSize velikost = okno->size() + Platforma::OkrajeRamu(okno);
     const QSize plocha = s->availableGeometry().size();
     return QSize(std::max(0, velikost.width() - plocha.width()),
                  std::max(0, velikost.height() - plocha.height()));

@@ -294,6 +294,7 @@ private slots:
                                 "VelikostPismenUkladani=1\n"
                                 "PamatovatFormulare=1\n"
                                 "PamatovatBarvu=0\n"
+                                "Jazyk=0\n"
                                 "[Adresy]\n"
                                 "Link01=https://example.org/barvy?a=1&b=2\n"));
     }
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(obsahSouboru(cesta())),
                  QStringLiteral("[Formular]\nWebZleva=1\n"
                                 "FormatUkladani=0\nVelikostPismenUkladani=0\n"
-                                "PamatovatFormulare=0\nPamatovatBarvu=0\n"
+                                "PamatovatFormulare=0\nPamatovatBarvu=0\nJazyk=0\n"
                                 "\n[Adresy]\nLink01=https://paletton.com/\n"));
     }
 
@@ -400,6 +401,7 @@ private slots:
         ocekavane.insert(23, QByteArray("VelikostPismenUkladani=0"));
         ocekavane.insert(24, QByteArray("PamatovatFormulare=1"));
         ocekavane.insert(25, QByteArray("PamatovatBarvu=0"));
+        ocekavane.insert(26, QByteArray("Jazyk=0"));
         ocekavane.last() = "Link02=https://b.cz/";
         ocekavane[ocekavane.size() - 2] = "Link01=https://a.cz/";
         QCOMPARE(obsahSouboru(cesta()), ocekavane.join(konec) + konec);
@@ -414,7 +416,7 @@ private slots:
         QCOMPARE(obsahSouboru(cesta()),
                  QByteArray("[Formular]\r\nWebZleva=1\r\nFormatUkladani=0\r\n"
                             "VelikostPismenUkladani=0\r\nPamatovatFormulare=0\r\n"
-                            "PamatovatBarvu=0\r\n[Adresy]\r\nLink01=https://paletton.com/\r\n"));
+                            "PamatovatBarvu=0\r\nJazyk=0\r\n[Adresy]\r\nLink01=https://paletton.com/\r\n"));
 
         QVERIFY(zapisSoubor(cesta(), "[Jina]\na=1"));
         QVERIFY(TIniSoubor(cesta()).ZapisNastaveni(TIniHodnoty()));

@@ -173,7 +173,8 @@ void TestObrazovky::zpravaPredHlavnimOknemNaSveObrazovce()
     ZobrazZpravu(QStringLiteral("Zpráva"));
     QVERIFY(obrazovka);
     const QPoint odchylka = ram.center() - obrazovka->geometry().center();
-    QVERIFY(qAbs(odchylka.x()) <= 1 && qAbs(odchylka.y()) <= 1);
+    QVERIFY2(qAbs(odchylka.x()) <= 1 && qAbs(odchylka.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(odchylka.x()).arg(odchylka.y())));
 }
 
 // The palette is taller than the small screen: it shrinks to the screen's

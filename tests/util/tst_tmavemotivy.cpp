@@ -57,7 +57,8 @@ QList<TDvojice> dvojice(QWidget *okno)
 {
     QList<TDvojice> vysledek;
     for (QWidget *w : okno->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(okno))
+        // WCAG asks nothing of a disabled control's text.
+        if (!w->isVisibleTo(okno) || !w->isEnabled())
             continue;
         const QString jmeno = w->objectName();
         if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty())
