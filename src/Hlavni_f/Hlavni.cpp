@@ -101,7 +101,7 @@ QFrame *dalsiSedy(const QList<QFrame *> &vzorky, int jas, int smer)
 }
 
 // The designed blue, unless it would not read on a dark window.
-QColor BarvaOdkazu(const QPalette &paleta)
+QColor barvaOdkazu(const QPalette &paleta)
 {
     // WCAG's minimum for normal text.
     constexpr double MinimalniKontrast = 4.5;
@@ -135,7 +135,7 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
         e->setPalette(p);
     }
     QPalette odkaz = ui->La_OnLine->palette();
-    odkaz.setColor(QPalette::WindowText, BarvaOdkazu(odkaz));
+    odkaz.setColor(QPalette::WindowText, barvaOdkazu(odkaz));
     ui->La_OnLine->setPalette(odkaz);
 
     auto akce = [this](const QString &jmeno, const QString &text, const QString &napoveda,

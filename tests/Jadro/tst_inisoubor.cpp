@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(prectene.PamatovatBarvu, false);
         QCOMPARE(prectene.TabulkaVybranyObrazek,
                  QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
-        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 4 + 2);
+        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 5 + 2);
     }
 
     void opravneniZustavaji()
