@@ -72,9 +72,21 @@ void nastavBarvuPozadi(QWidget *w, const QColor &barva)
 void prizpusobTextum(Ui::THlavni *ui)
 {
     const int okraj = ui->GroupBox1->width() - 4;
+    // The widest colour HEXEdit can show: its widest digit six times.
+    QString hexText;
+    for (QChar c : QStringLiteral("0123456789ABCDEF")) {
+        const QString t = QLatin1Char('#') + QString(6, c);
+        if (ui->HEXEdit->fontMetrics().horizontalAdvance(t) >
+            ui->HEXEdit->fontMetrics().horizontalAdvance(hexText))
+            hexText = t;
+    }
     Vzhled::RozsirNaText(ui->La_Dec, ui->La_Dec->x(), ui->La_Hex->x() - 4);
     Vzhled::RozsirNaText(ui->La_Hex, ui->La_Hex->x(), okraj);
-    Vzhled::RozsirNaText(ui->DECEdit, ui->DECEdit->x(), ui->HEXEdit->x() - 4, QString::number(MaxBarva));
+    Vzhled::RozsirNaText(ui->DECEdit, ui->DECEdit->x(), ui->HEXEdit->x() - 4,
+                         QString::number(MaxBarva));
+    // To the group's edge, then into the gap that DECEdit left.
+    Vzhled::RozsirNaText(ui->HEXEdit, ui->DECEdit->geometry().right() + 3,
+                         ui->GroupBox1->width() - 2, hexText);
     Vzhled::RozsirNaText(ui->Tl_Inverze, ui->Tl_Inverze->x(), okraj);
     // The channel letters may take the group's margin; the sliders stay.
     for (QLabel *kanal : {ui->La_BarvaR, ui->La_BarvaG, ui->La_BarvaB})

@@ -136,7 +136,8 @@ void TestHlavni::rozvrzeniOvladacu_data()
     };
     const QMap<QString, QRect> meze = {
         {"La_Dec", QRect(272, 16, 68, 13)},     {"La_Hex", QRect(344, 16, 61, 13)},
-        {"DECEdit", QRect(272, 32, 68, 21)},    {"Tl_Inverze", QRect(328, 232, 77, 25)},
+        {"DECEdit", QRect(272, 32, 68, 21)},    {"HEXEdit", QRect(339, 32, 68, 21)},
+        {"Tl_Inverze", QRect(328, 232, 77, 25)},
         {"La_BarvaR", QRect(2, 68, 14, 13)},    {"La_BarvaB", QRect(2, 116, 14, 13)},
     };
     for (const auto &r : tabulka) {

@@ -67,14 +67,18 @@ int mistoTlacitka(const QAbstractButton *b)
 
 // An edit field scrolls its text when the text does not fit: the caret at
 // the end then stands less than the text's width away from the caret at
-// the start.
+// the start. The field scrolls when it paints.
 bool editJeCely(QLineEdit *e)
 {
+    auto kurzor = [e] {
+        e->repaint();
+        return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
     const int pozice = e->cursorPosition();
     e->end(false);
-    const int konec = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int konec = kurzor();
     e->home(false);
-    const int zacatek = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int zacatek = kurzor();
     e->setCursorPosition(pozice);
     return konec - zacatek >= e->fontMetrics().horizontalAdvance(e->text());
 }
