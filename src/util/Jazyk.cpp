@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <utility>
 
 namespace Jazyk {
 

@@ -4,6 +4,7 @@
 // exists: the face fontconfig gives for "sans-serif", the logical DPI (text-
 // only enlargement) and the screens of the offscreen platform.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QList>
 #include <QRect>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace TestProstredi {
 
