@@ -397,6 +397,7 @@ private slots:
                                 "PamatovatFormulare=1\n"
                                 "PamatovatBarvu=0\n"
                                 "KopirovatPoVyberu=1\n"
+                                "Jazyk=0\n"
                                 "[Adresy]\n"
                                 "Link01=https://example.org/barvy?a=1&b=2\n"));
     }
@@ -410,7 +411,7 @@ private slots:
                  QStringLiteral("[Formular]\nWebZleva=1\n"
                                 "FormatUkladani=0\nVelikostPismenUkladani=0\n"
                                 "PamatovatFormulare=0\nPamatovatBarvu=0\n"
-                                "KopirovatPoVyberu=0\n"
+                                "KopirovatPoVyberu=0\nJazyk=0\n"
                                 "\n[Adresy]\nLink01=https://paletton.com/\n"));
     }
 
@@ -505,6 +506,7 @@ private slots:
         ocekavane.insert(24, QByteArray("PamatovatFormulare=1"));
         ocekavane.insert(25, QByteArray("PamatovatBarvu=0"));
         ocekavane.insert(26, QByteArray("KopirovatPoVyberu=0"));
+        ocekavane.insert(27, QByteArray("Jazyk=0"));
         ocekavane.last() = "Link02=https://b.cz/";
         ocekavane[ocekavane.size() - 2] = "Link01=https://a.cz/";
         QCOMPARE(obsahSouboru(cesta()), ocekavane.join(konec) + konec);
@@ -519,7 +521,7 @@ private slots:
         QCOMPARE(obsahSouboru(cesta()),
                  QByteArray("[Formular]\r\nWebZleva=1\r\nFormatUkladani=0\r\n"
                             "VelikostPismenUkladani=0\r\nPamatovatFormulare=0\r\n"
-                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\n[Adresy]\r\n"
+                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\nJazyk=0\r\n[Adresy]\r\n"
                             "Link01=https://paletton.com/\r\n"));
 
         QVERIFY(zapisSoubor(cesta(), "[Jina]\na=1"));
