@@ -15,18 +15,6 @@
         <source>Soubor „%1“ není obrázek ve formátu BMP.</source>
         <translation>The file “%1” is not a BMP picture.</translation>
     </message>
-    <message>
-        <source>Obrázek „%1“ je poškozený nebo neúplný.</source>
-        <translation>The picture “%1” is damaged or incomplete.</translation>
-    </message>
-    <message>
-        <source>Obrázek „%1“ má rozměry %2 × %3 bodů a je příliš velký. Program otevře obrázek nejvýše %4 × %4 bodů, celkem nejvýše %5 milionů bodů.</source>
-        <translation>The picture “%1” is %2 × %3 pixels, which is too large. The program opens pictures of at most %4 × %4 pixels and at most %5 million pixels in all.</translation>
-    </message>
-    <message>
-        <source>Obrázek „%1“ se nepodařilo načíst: soubor je poškozený nebo není ve formátu BMP.</source>
-        <translation>The picture “%1” could not be read: the file is damaged or not in BMP format.</translation>
-    </message>
 </context>
 <context>
     <name>ImportBarvy</name>
@@ -86,10 +74,6 @@
         <translation>a device or another special file stands where the file should be</translation>
     </message>
     <message>
-        <source>stávající soubor je větší než 256 MiB, a proto se nepřepisuje</source>
-        <translation>the existing file is larger than 256 MiB, so it is not overwritten</translation>
-    </message>
-    <message>
         <source>stávající soubor nelze přečíst, a proto se nepřepisuje (%1)</source>
         <translation>the existing file cannot be read, so it is not overwritten (%1)</translation>
     </message>
@@ -128,6 +112,10 @@
     <message>
         <source>Nastavení se nepodařilo uložit do souboru „%1“: %2.</source>
         <translation>The settings could not be saved to the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>stávající soubor je větší než 16 MiB, a proto se nepřepisuje</source>
+        <translation>the existing file is larger than 16 MiB, so it is not overwritten</translation>
     </message>
 </context>
 <context>
@@ -214,14 +202,21 @@
     </message>
 </context>
 <context>
+    <name>PaletaGimp</name>
+    <message>
+        <source>Paletu se nepodařilo uložit do souboru „%1“: %2.</source>
+        <translation>The palette could not be saved to the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Prevody</name>
     <message>
         <source>&apos;%1&apos; není platné celé číslo.</source>
-        <translation>'%1' is not a valid whole number.</translation>
+        <translation>&apos;%1&apos; is not a valid whole number.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; není platné šestnáctkové číslo.</source>
-        <translation>'%1' is not a valid hexadecimal number.</translation>
+        <translation>&apos;%1&apos; is not a valid hexadecimal number.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +404,26 @@
         <source>Schránka neobsahuje text.</source>
         <translation>The clipboard holds no text.</translation>
     </message>
+    <message>
+        <source>Nástroje »</source>
+        <translation>Tools »</translation>
+    </message>
+    <message>
+        <source>Vybrat barvu z obrazovky</source>
+        <translation>Pick a colour from the screen</translation>
+    </message>
+    <message>
+        <source>Vybrat barvu z obrazovky (%1)</source>
+        <translation>Pick a colour from the screen (%1)</translation>
+    </message>
+    <message>
+        <source>Nástroje</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Kontrast, historie a všechny formáty barvy</source>
+        <translation>Contrast, history and every format of the colour</translation>
+    </message>
 </context>
 <context>
     <name>TKonfig</name>
@@ -480,6 +495,169 @@
         <source>Storno</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Po výběru z obrazovky zkopírovat barvu do schránky</source>
+        <translation>Copy the colour to the clipboard after picking it from the screen</translation>
+    </message>
+</context>
+<context>
+    <name>TNastroje</name>
+    <message>
+        <source>Nástroje</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Formáty</source>
+        <translation>Formats</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Historie</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Vymazat historii</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Uložit jako paletu GIMP…</source>
+        <translation>Save as GIMP palette…</translation>
+    </message>
+    <message>
+        <source>Kontrast (WCAG 2)</source>
+        <translation>Contrast (WCAG 2)</translation>
+    </message>
+    <message>
+        <source>Druhá barva:</source>
+        <translation>Second colour:</translation>
+    </message>
+    <message>
+        <source>Druhá barva v kterémkoli tvaru, který umí vložení ze schránky</source>
+        <translation>The second colour in any form that pasting reads</translation>
+    </message>
+    <message>
+        <source>Bílá</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Druhá barva bílá</source>
+        <translation>Second colour white</translation>
+    </message>
+    <message>
+        <source>Černá</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Druhá barva černá</source>
+        <translation>Second colour black</translation>
+    </message>
+    <message>
+        <source>Prohodit</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Vybraná barva a druhá barva si vymění místa</source>
+        <translation>The chosen colour and the second colour change places</translation>
+    </message>
+    <message>
+        <source>Kontrastní poměr:</source>
+        <translation>Contrast ratio:</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Běžný text:</source>
+        <translation>Normal text:</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>Velký text:</source>
+        <translation>Large text:</translation>
+    </message>
+    <message>
+        <source>Prvky rozhraní:</source>
+        <translation>Interface components:</translation>
+    </message>
+    <message>
+        <source>Ukázka: Příliš žluťoučký kůň</source>
+        <translation>Sample: The quick brown fox</translation>
+    </message>
+    <message>
+        <source>Nejbližší odstín s kontrastem AA</source>
+        <translation>Nearest shade with AA contrast</translation>
+    </message>
+    <message>
+        <source>Změní světlost vybrané barvy tak, aby proti druhé barvě splnila AA pro běžný text</source>
+        <translation>Changes the lightness of the chosen colour so that it meets AA for normal text against the second colour</translation>
+    </message>
+    <message>
+        <source>%1: vyhovuje</source>
+        <translation>%1: passes</translation>
+    </message>
+    <message>
+        <source>%1: nevyhovuje</source>
+        <translation>%1: fails</translation>
+    </message>
+    <message>
+        <source>Zkopírovat řádek %1 do schránky</source>
+        <translation>Copy line %1 to the clipboard</translation>
+    </message>
+    <message>
+        <source>Uložit historii jako paletu GIMP</source>
+        <translation>Save the history as a GIMP palette</translation>
+    </message>
+    <message>
+        <source>Palety GIMP (*.gpl)</source>
+        <translation>GIMP palettes (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Pigmo – historie</source>
+        <translation>Pigmo – history</translation>
+    </message>
 </context>
 <context>
     <name>TOProgramu</name>
@@ -521,6 +699,30 @@
     </message>
 </context>
 <context>
+    <name>TPortalVyber</name>
+    <message>
+        <source>Výběr barvy z obrazovky není v tomto sezení k dispozici:
+chybí desktopový portál, který by jej nabízel.
+Přináší jej balíček xdg-desktop-portal spolu s částí pro vaše prostředí
+(například xdg-desktop-portal-gnome, -kde nebo -wlr).</source>
+        <translation>Picking a colour from the screen is not available in this session:
+no desktop portal offers it.
+It comes with the package xdg-desktop-portal together with the part for your desktop
+(for example xdg-desktop-portal-gnome, -kde or -wlr).</translation>
+    </message>
+</context>
+<context>
+    <name>TPrekryvX11</name>
+    <message>
+        <source>Výběr barvy z obrazovky překryvným oknem potřebuje sezení X11.
+Na Waylandu nebo v izolovaném prostředí jej nabízí desktopový portál
+(proměnná prostředí PIGMO_PICKER=portal).</source>
+        <translation>Picking a colour from the screen with an overlay needs an X11 session.
+On Wayland or in a sandbox the desktop portal offers it
+(environment variable PIGMO_PICKER=portal).</translation>
+    </message>
+</context>
+<context>
     <name>TTabulkaBarev</name>
     <message>
         <source>Výběr barvy kapátkem z obrázku</source>
@@ -541,6 +743,34 @@
     <message>
         <source>Není nalezen žádný obrázek</source>
         <translation>No picture found</translation>
+    </message>
+    <message>
+        <source>Otevřít obrázek z jiné složky (Ctrl+O); obrázek lze také přetáhnout do okna nebo vložit ze schránky (Ctrl+V)</source>
+        <translation>Open a picture from another folder (Ctrl+O); a picture can also be dragged into the window or pasted from the clipboard (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Otevřít…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Obrázky (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Otevřít obrázek</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Ve schránce není žádný obrázek.</source>
+        <translation>There is no picture on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Obrázek ze schránky</source>
+        <translation>Picture from the clipboard</translation>
     </message>
 </context>
 <context>

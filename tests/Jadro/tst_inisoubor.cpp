@@ -71,6 +71,7 @@ QVariant pole(const TIniHodnoty &h, const TStartHodnoty &s, const QString &nazev
         {"FormatUkladani", [&] { return QVariant(h.FormatUkladani); }},
         {"VelikostPismenUkladani", [&] { return QVariant(h.VelikostPismenUkladani); }},
         {"KopirovatPoVyberu", [&] { return QVariant(h.KopirovatPoVyberu); }},
+        {"Jazyk", [&] { return QVariant(h.Jazyk); }},
         {"Link01", [&] { return QVariant(h.Link01); }},
     };
     return pole.value(nazev)();
@@ -82,7 +83,7 @@ const QStringList vsechnyKlice = {
     "TabulkaZleva", "TabulkaZhora", "TabulkaSirka", "TabulkaVyska", "TabulkaVybranyObrazek",
     "TabulkaVybranaBarva", "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora",
     "UzivBarvyVybranaSada", "UzivBarvyVybranaBarva", "FormatUkladani", "VelikostPismenUkladani",
-    "KopirovatPoVyberu", "Link01"};
+    "KopirovatPoVyberu", "Jazyk", "Link01"};
 // clang-format on
 
 // Lists the fields in which two records differ; empty when they match.
@@ -722,7 +723,7 @@ private slots:
         QCOMPARE(prectene.PamatovatBarvu, false);
         QCOMPARE(prectene.TabulkaVybranyObrazek,
                  QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
-        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 5 + 2);
+        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 6 + 2);
     }
 
     void opravneniZustavaji()

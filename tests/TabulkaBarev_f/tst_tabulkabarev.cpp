@@ -107,6 +107,32 @@ void upust(QWidget *cil, const QString &cesta)
     QVERIFY(pusteni.isAccepted());
 }
 
+// Closes the next message box whenever it shows, whatever other modal window
+// (the file dialog) is still on its way out, and hands back its text.
+void zavriDalsiZpravu(QString *text, QMessageBox::Icon *ikona)
+{
+    auto *casovac = new QTimer;
+    auto zbyva = std::make_shared<int>(6000);
+    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, text, ikona, zbyva] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible()) {
+                *text = box->text();
+                *ikona = box->icon();
+                casovac->deleteLater();
+                casovac->stop();
+                box->accept();
+                return;
+            }
+        }
+        if (--*zbyva <= 0) {
+            casovac->stop();
+            casovac->deleteLater();
+        }
+    });
+    casovac->start(10);
+}
+
 // Chooses the file in the file dialog that the button opens; `potom` runs
 // once the dialog is closed, before the file is opened.
 void otevriDialogem(QWidget *okno, const QString &cesta, std::function<void()> potom = {})
@@ -641,7 +667,8 @@ private slots:
             TestPomucky::ZavriZpravu(&text, &ikona);
             QTest::keyClick(obraz(&okno), Qt::Key_V, Qt::ControlModifier);
         } else {
-            otevriDialogem(&okno, soubor, [&] { TestPomucky::ZavriZpravu(&text, &ikona); });
+            zavriDalsiZpravu(&text, &ikona);
+            otevriDialogem(&okno, soubor);
         }
         QTRY_VERIFY(!text.isEmpty());
         QVERIFY2(text.contains(cast), qPrintable(text));

@@ -25,6 +25,7 @@
 #include <QStyleOption>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <functional>
 #include <memory>
@@ -42,6 +43,10 @@ QString textOvladace(const QWidget *w)
 {
     if (auto *l = qobject_cast<const QLabel *>(w))
         return l->text();
+    // A tool button that shows only its icon keeps its text for tooltips
+    // and screen readers: nothing of it is drawn.
+    if (auto *t = qobject_cast<const QToolButton *>(w); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return QString();
     if (auto *b = qobject_cast<const QAbstractButton *>(w))
         return b->text();
     if (auto *e = qobject_cast<const QLineEdit *>(w))
