@@ -1,14 +1,20 @@
-// Takes the README's pictures of the main window, the web colour palette and
-// the settings dialog. Run it headless (QT_QPA_PLATFORM=offscreen):
+// Takes the README's pictures of the main window, the web colour palette,
+// the settings dialog and the About box. Run it headless
+// (QT_QPA_PLATFORM=offscreen):
 //
 //     pigmo-screenshots [folder] [colour]
 //
-// writes hlavni.png, web.png and konfig.png into `folder` (default "docs"),
-// with the main window showing `colour` (default "#FF8000").
+// writes hlavni.png, web.png, konfig.png and oprogramu.png into `folder`
+// (default "docs"), with the main window showing `colour` (default
+// "#FF8000"); then hlavni-tmavy.png and oprogramu-tmavy.png under a dark
+// palette, and hlavni-en.png and konfig-en.png in English.
+#include "Dialogy/Dialogy.h"
 #include "Hlavni_f/Hlavni.h"
 #include "Konfig_f/Konfig.h"
 #include "Web_f/Web.h"
+#include "util/Jazyk.h"
 #include "util/Platforma.h"
+#include "util/Verze.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,9 +24,9 @@
 
 namespace {
 
-// The forms are designed for an 11-pixel "MS Sans Serif", which Linux does
-// not have; DejaVu Sans (fonts-dejavu-core) at the same pixel height keeps
-// the texts inside their designed boxes and the pictures the same everywhere.
+// The forms take the desktop's face at 11 pixels; DejaVu Sans
+// (fonts-dejavu-core), Debian's default, keeps the pictures the same
+// everywhere.
 QFont pismo()
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -60,6 +66,29 @@ bool uloz(QWidget *okno, const QString &soubor)
     return true;
 }
 
+QPalette tmava()
+{
+    QPalette p;
+    const QColor okno(53, 53, 53), pole(35, 35, 35), text(230, 230, 230);
+    p.setColor(QPalette::Window, okno);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, pole);
+    p.setColor(QPalette::AlternateBase, okno);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, okno);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Link, QColor(138, 180, 248));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return p;
+}
+
+bool ulozOProgramu(const QString &soubor)
+{
+    TOProgramu oprogramu(QPixmap(), true, RGBBarva(0, 0, 128), ZjistiVerziProgramu(),
+                         QStringLiteral("2016-12-17"), QString(), QString());
+    return uloz(&oprogramu, soubor);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,6 +122,23 @@ int main(int argc, char *argv[])
 
     TKonfig konfig(hlavni.IniHodnoty, adresar.filePath(QStringLiteral("Pigmo.ini")), &hlavni);
     vse = uloz(&konfig, cil.filePath(QStringLiteral("konfig.png"))) && vse;
+    vse = ulozOProgramu(cil.filePath(QStringLiteral("oprogramu.png"))) && vse;
+
+    QApplication::setPalette(tmava());
+    {
+        THlavni tmave({barva});
+        vse = uloz(&tmave, cil.filePath(QStringLiteral("hlavni-tmavy.png"))) && vse;
+        vse = ulozOProgramu(cil.filePath(QStringLiteral("oprogramu-tmavy.png"))) && vse;
+    }
+    QApplication::setPalette(QPalette());
+
+    Jazyk::NastavJazyk(Jazyk::Anglictina);
+    {
+        THlavni anglicky({barva});
+        vse = uloz(&anglicky, cil.filePath(QStringLiteral("hlavni-en.png"))) && vse;
+        TKonfig nastaveni(anglicky.IniHodnoty, adresar.filePath(QStringLiteral("Pigmo.ini")), &anglicky);
+        vse = uloz(&nastaveni, cil.filePath(QStringLiteral("konfig-en.png"))) && vse;
+    }
 
     Platforma::NastavAdresarProTesty(QString());
     return vse ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "Cely_f/Cely.h"
 
 #include "ui_Cely.h"
+#include "util/Vzhled.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 TCely::TCely(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TCely>())
 {
     ui->setupUi(this);
+    Vzhled::PouzijPismoFormulare(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     // The screen of the owner, so that the preview covers the screen the
     // user is looking at.

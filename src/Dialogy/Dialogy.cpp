@@ -2,6 +2,7 @@
 
 #include "util/Platforma.h"
 #include "util/Shell.h"
+#include "util/Vzhled.h"
 #include "util/Zpravy.h"
 
 #include <QDate>
@@ -45,6 +46,9 @@ namespace {
 // Width of a logo that still fits beside the rows rather than above them.
 constexpr int UzkeLogo = 48;
 constexpr int Radek = 24;
+constexpr int NavrzenaSirka = 486;
+constexpr int MezeraZaPopiskem = 8;
+constexpr int PravyOkraj = 16;
 
 QLabel *novyPopisek(QWidget *rodic, const QString &jmeno, const QString &text, int x, int y)
 {
@@ -100,13 +104,16 @@ TOProgramu::TOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor Ba
     const int V = sTiskovymModulem ? 160 : 136;
 
     setObjectName(QStringLiteral("OProgramu"));
+    Vzhled::PouzijPismoFormulare(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QPalette bila = palette();
     bila.setColor(QPalette::Window, Qt::white);
+    // A dark desktop's light text would vanish on the designed white.
+    bila.setColor(QPalette::WindowText, Qt::black);
     setPalette(bila);
     setAutoFillBackground(true);
-    QString titulek = QStringLiteral("O programu");
+    QString titulek = tr("O programu");
     if (PridatTitulek)
         titulek += QLatin1Char(' ') + NazevAplikace();
     setWindowTitle(titulek);
@@ -120,28 +127,33 @@ TOProgramu::TOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor Ba
 
     const QColor barvaPopisku = NaQColor(BarvaPopisku);
     int y = T;
+    QList<QLabel *> hodnoty;
+    int sloupecHodnot = L + V;
     auto radek = [&](const char *jmenoPopisku, const QString &popisek, const char *jmenoHodnoty,
                      const QString &hodnota) {
         QLabel *p = novyPopisek(this, QLatin1String(jmenoPopisku), popisek, L, y);
         nastavStylPisma(p, true, false);
         nastavBarvuPisma(p, barvaPopisku);
         p->adjustSize();
+        // A caption longer than the designed column pushes the values right.
+        sloupecHodnot = std::max(sloupecHodnot, p->geometry().right() + 1 + MezeraZaPopiskem);
         QLabel *h = novyPopisek(this, QLatin1String(jmenoHodnoty), hodnota, L + V, y);
+        hodnoty << h;
         y += Radek;
         return h;
     };
-    radek("La_VerzeProgramu", QStringLiteral("Verze programu:"), "La_CisloVerze",
+    radek("La_VerzeProgramu", tr("Verze programu:"), "La_CisloVerze",
           VerzeProgramu + QStringLiteral("     ") + DatumVerze);
     if (sTiskovymModulem)
-        radek("La_VerzeFR", QStringLiteral("Verze tiskového modulu:"), "La_CisloVerzeFR",
+        radek("La_VerzeFR", tr("Verze tiskového modulu:"), "La_CisloVerzeFR",
               VerzeTiskovehoModulu);
-    radek("La_Licence", QStringLiteral("Licence produktu:"), "La_StavLicence", StavLicence);
-    radek("La_AutorProgramu", QStringLiteral("Autor programu:"), "La_Autor", Vyrobce::Autor());
-    radek("La_HotLine", QStringLiteral("HotLine:"), "La_Telefon", Vyrobce::HotLine());
-    radek("La_Copyright", QStringLiteral("Copyright:"), "La_AutorskaPrava",
+    radek("La_Licence", tr("Licence produktu:"), "La_StavLicence", StavLicence);
+    radek("La_AutorProgramu", tr("Autor programu:"), "La_Autor", Vyrobce::Autor());
+    radek("La_HotLine", tr("HotLine:"), "La_Telefon", Vyrobce::HotLine());
+    radek("La_Copyright", tr("Copyright:"), "La_AutorskaPrava",
           Vyrobce::Copyright(koncovyRok));
     const QString domovskaStranka = Vyrobce::DomovskaStranka();
-    La_URL = radek("La_DomovskaStranka", QStringLiteral("Domovská stránka:"), "La_URL",
+    La_URL = radek("La_DomovskaStranka", tr("Domovská stránka:"), "La_URL",
                    domovskaStranka);
     // Without an address a click would hand a bare "http://" to the desktop.
     if (!domovskaStranka.isEmpty()) {
@@ -151,15 +163,20 @@ TOProgramu::TOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor Ba
         La_URL->adjustSize();
         La_URL->installEventFilter(this);
     }
+    int sirka = NavrzenaSirka;
+    for (QLabel *h : hodnoty) {
+        h->move(sloupecHodnot, h->y());
+        sirka = std::max(sirka, h->geometry().right() + 1 + PravyOkraj);
+    }
 
     // The only button closes the box the way Escape and the close box do.
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto *ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("Tl_Ok"));
-    ok->setGeometry(376, y + 4, 75, 25);
+    ok->setGeometry(sirka - NavrzenaSirka + 376, y + 4, 75, 25);
     connect(ok, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(486, y + 69);
-    move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), size()));
+    setFixedSize(sirka, y + 69);
+    move(Platforma::VycentrujNaObrazovce(size(), this));
 }
 
 bool TOProgramu::eventFilter(QObject *objekt, QEvent *udalost)

@@ -2,11 +2,13 @@
 
 #include "Jadro/IniSoubor.h"
 #include "Jadro/KonstantyBarev.h"
+#include "Jadro/Kontrast.h"
 #include "Hlavni_f/SpinTlacitko.h"
 #include "ui_Hlavni.h"
 #include "util/Platforma.h"
 #include "Jadro/Prevody.h"
 #include "Jadro/Texty.h"
+#include "util/Vzhled.h"
 #include "util/Zpravy.h"
 #include "Vyber/VyberZObrazovky.h"
 
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -74,12 +77,74 @@ void nastavBarvuPozadi(QWidget *w, const QColor &barva)
     w->setPalette(p);
 }
 
+// The designed boxes are a few pixels short for the desktop's faces: the
+// short ones grow to their texts, into the free room beside them only.
+void prizpusobTextum(Ui::THlavni *ui)
+{
+    const int okraj = ui->GroupBox1->width() - 4;
+    // The widest colour HEXEdit can show: its widest digit six times.
+    QString hexText;
+    for (QChar c : QStringLiteral("0123456789ABCDEF")) {
+        const QString t = QLatin1Char('#') + QString(6, c);
+        if (ui->HEXEdit->fontMetrics().horizontalAdvance(t) >
+            ui->HEXEdit->fontMetrics().horizontalAdvance(hexText))
+            hexText = t;
+    }
+    Vzhled::RozsirNaText(ui->La_Dec, ui->La_Dec->x(), ui->La_Hex->x() - 4);
+    Vzhled::RozsirNaText(ui->La_Hex, ui->La_Hex->x(), okraj);
+    Vzhled::RozsirNaText(ui->DECEdit, ui->DECEdit->x(), ui->HEXEdit->x() - 4,
+                         QString::number(MaxBarva));
+    // To the group's edge, then into the gap that DECEdit left.
+    Vzhled::RozsirNaText(ui->HEXEdit, ui->DECEdit->geometry().right() + 3,
+                         ui->GroupBox1->width() - 2, hexText);
+    Vzhled::RozsirNaText(ui->Tl_Inverze, ui->Tl_Inverze->x(), okraj);
+    // The channel letters may take the group's margin; the sliders stay.
+    for (QLabel *kanal : {ui->La_BarvaR, ui->La_BarvaG, ui->La_BarvaB})
+        Vzhled::RozsirNaText(kanal, 2, ui->RTrack->x());
+    Vzhled::ZkracujPolozky(ui->ColorBox);
+}
+
+// The grey swatch next to the colour's mean brightness: `smer` 1 the next
+// lighter one, -1 the next darker one, wrapping around at the ends.
+QFrame *dalsiSedy(const QList<QFrame *> &vzorky, int jas, int smer)
+{
+    auto uroven = [](const QFrame *f) {
+        return f->objectName().mid(int(qstrlen("Pa_RychlaVolba"))).toInt();
+    };
+    QList<QFrame *> serazene = vzorky;
+    std::sort(serazene.begin(), serazene.end(),
+              [&](const QFrame *a, const QFrame *b) { return uroven(a) < uroven(b); });
+    if (smer < 0)
+        std::reverse(serazene.begin(), serazene.end());
+    for (QFrame *f : serazene)
+        if (smer > 0 ? uroven(f) > jas : uroven(f) < jas)
+            return f;
+    return serazene.value(0);
+}
+
+// The designed blue, unless it would not read on a dark window.
+QColor barvaOdkazu(const QPalette &paleta)
+{
+    // WCAG's minimum for normal text.
+    constexpr double MinimalniKontrast = 4.5;
+    const TColor okno = ZQColor(paleta.color(QPalette::Window));
+    if (KontrastniPomer(ZQColor(Qt::blue), okno) < MinimalniKontrast)
+        return paleta.color(QPalette::Link);
+    return Qt::blue;
+}
+
+QString sZkratkou(const QString &text, const QKeySequence &zkratka)
+{
+    return QStringLiteral("%1 (%2)").arg(text, zkratka.toString(QKeySequence::NativeText));
+}
+
 } // namespace
 
 THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::THlavni>())
 {
     ui->setupUi(this);
+    Vzhled::PouzijPismoFormulare(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -88,10 +153,11 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
     for (QLineEdit *e : {ui->RHEXEdit, ui->GHEXEdit, ui->BHEXEdit}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Button));
+        p.setColor(QPalette::Text, p.color(QPalette::ButtonText));
         e->setPalette(p);
     }
     QPalette odkaz = ui->La_OnLine->palette();
-    odkaz.setColor(QPalette::WindowText, Qt::blue);
+    odkaz.setColor(QPalette::WindowText, barvaOdkazu(odkaz));
     ui->La_OnLine->setPalette(odkaz);
 
     auto akce = [this](const QString &jmeno, const QString &text, const QString &napoveda,
@@ -104,15 +170,15 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
         addAction(a);
         return a;
     };
-    Akce_Vlozit = akce(QStringLiteral("Akce_Vlozit"), QStringLiteral("Vložit"),
-                       QStringLiteral("Vložit hodnotu barvy jako textový údaj ze schránky"),
+    Akce_Vlozit = akce(QStringLiteral("Akce_Vlozit"), tr("Vložit"),
+                       tr("Vložit hodnotu barvy jako textový údaj ze schránky"),
                        QKeySequence(Qt::CTRL | Qt::Key_V));
-    Akce_Kopirovat = akce(QStringLiteral("Akce_Kopirovat"), QStringLiteral("Kopírovat"),
-                          QStringLiteral("Kopírovat hodnotu barvy jako textový údaj do schránky"),
+    Akce_Kopirovat = akce(QStringLiteral("Akce_Kopirovat"), tr("Kopírovat"),
+                          tr("Kopírovat hodnotu barvy jako textový údaj do schránky"),
                           QKeySequence(Qt::CTRL | Qt::Key_C));
-    Akce_About = akce(QStringLiteral("Akce_About"), QStringLiteral("Info"), QString(),
+    Akce_About = akce(QStringLiteral("Akce_About"), tr("Info"), QString(),
                       QKeySequence(Qt::Key_F1));
-    Akce_Kontrast = akce(QStringLiteral("Akce_Kontrast"), QStringLiteral("Kontrast"), QString(),
+    Akce_Kontrast = akce(QStringLiteral("Akce_Kontrast"), tr("Kontrast"), QString(),
                          QKeySequence(Qt::CTRL | Qt::Key_K));
     const QKeySequence zkratkaVyberu(Qt::CTRL | Qt::Key_P);
     Akce_VyberZObrazovky = akce(
@@ -133,13 +199,61 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
     ui->Tl_Vlozit->setText(Akce_Vlozit->text());
     ui->Tl_Kopirovat->setText(Akce_Kopirovat->text());
     ui->Tl_About->setText(Akce_About->text());
+    PridejKlavesoveZkratky();
 
     NaplnColorBox();
+    prizpusobTextum(ui.get());
     PripojUdalosti();
     FormCreate(argumenty);
 }
 
 THlavni::~THlavni() = default;
+
+// Commands that the mouse gives on controls without the keyboard focus.
+void THlavni::PridejKlavesoveZkratky()
+{
+    auto akce = [this](const char *jmeno, const QKeySequence &zkratka, auto &&handler) {
+        auto *a = new QAction(this);
+        a->setObjectName(QLatin1String(jmeno));
+        a->setShortcut(zkratka);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, handler] { Obsluz(handler); });
+        return zkratka;
+    };
+    const QKeySequence svetlejsi = akce("Akce_Svetlejsi", QKeySequence(Qt::CTRL | Qt::Key_Up),
+                                        [this] { JasSpinUpClick(); });
+    const QKeySequence tmavsi = akce("Akce_Tmavsi", QKeySequence(Qt::CTRL | Qt::Key_Down),
+                                     [this] { JasSpinDownClick(); });
+    ui->JasSpin->setToolTip(tr("Světlejší (%1), tmavší (%2)")
+                                .arg(svetlejsi.toString(QKeySequence::NativeText),
+                                     tmavsi.toString(QKeySequence::NativeText)));
+
+    auto sedy = [this](int smer) {
+        const int jas = (ui->RTrack->value() + ui->GTrack->value() + ui->BTrack->value()) / 3;
+        const auto vzorky =
+            findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Pa_RychlaVolba\\d+$")));
+        if (QFrame *f = dalsiSedy(vzorky, jas, smer))
+            Pa_RychlaVolba0Click(f);
+    };
+    const QKeySequence dalsi = akce("Akce_DalsiSeda", QKeySequence(Qt::CTRL | Qt::Key_G),
+                                    [sedy] { sedy(1); });
+    const QKeySequence predchozi = akce("Akce_PredchoziSeda",
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+                                        [sedy] { sedy(-1); });
+    for (QFrame *f : findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Pa_RychlaVolba\\d+$"))))
+        f->setToolTip(tr("Šedá %1: další světlejší (%2), tmavší (%3)")
+                          .arg(f->objectName().mid(int(qstrlen("Pa_RychlaVolba"))),
+                               dalsi.toString(QKeySequence::NativeText),
+                               predchozi.toString(QKeySequence::NativeText)));
+
+    ui->Barva->setToolTip(sZkratkou(tr("Barva přes celou obrazovku"),
+                                    akce("Akce_CelaObrazovka", QKeySequence(Qt::Key_F11),
+                                         [this] { BarvaClick(); })));
+    ui->La_OnLine->setToolTip(sZkratkou(tr("Otevře odkaz v prohlížeči"),
+                                        akce("Akce_Odkaz", QKeySequence(Qt::CTRL | Qt::Key_L),
+                                             [this] { La_OnLineClick(); })));
+}
 
 void THlavni::NaplnColorBox()
 {
@@ -290,7 +404,7 @@ void THlavni::FormCreate(const QStringList &argumenty)
     if (IniHodnoty.PamatovatFormulare)
         move(start.HlavniZleva, start.HlavniZhora);
     else
-        move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), frameGeometry().size()));
+        move(Platforma::VycentrujNaObrazovce(frameGeometry().size(), this));
 
     Obsluz([&] {
         if (!argumenty.isEmpty()) {
@@ -392,11 +506,11 @@ void THlavni::SynchronBarvaCesky()
 {
     const int pozice = ui->ColorBox->currentIndex();
     if (pozice < 0)
-        ui->BarvaCesky->setText(QStringLiteral("Neodpovídá konstantě"));
+        ui->BarvaCesky->setText(tr("Neodpovídá konstantě"));
     else if (pozice < PrvniSystemovaBarva)
-        ui->BarvaCesky->setText(QString::fromUtf8(KonstantaBarvy(pozice).cesky));
+        ui->BarvaCesky->setText(QCoreApplication::translate("KonstantyBarev", KonstantaBarvy(pozice).cesky));
     else
-        ui->BarvaCesky->setText(QStringLiteral("Systémová barva"));
+        ui->BarvaCesky->setText(tr("Systémová barva"));
     ui->BarvaCesky->adjustSize();
 }
 

@@ -73,6 +73,7 @@ private:
     void Tl_KonecClick();
     void PripojUdalosti();
     void NaplnColorBox();
+    void PridejKlavesoveZkratky();
 
     // Colour state (Hlavni.cpp).
     void RTrackChange(QObject *Sender);

@@ -32,7 +32,7 @@ QString VelkaPismenaAZ(QString text)
 
 // The character a key press types into a field, as the fields' key filters
 // see it: Ctrl with a letter is the control character of that letter (which
-// is what makes Ctrl+Z, Ctrl+X, Ctrl+A reach the filters as characters), and
+// is what makes Ctrl+Z and Ctrl+X reach the filters as characters), and
 // a null character means a key that types nothing (arrows, Home, Delete, Tab).
 QChar ZnakKlavesy(const QKeyEvent *udalost)
 {
@@ -72,7 +72,7 @@ bool JePrikazUpravy(const QKeyEvent *udalost)
 
 bool THlavni::FiltrujKlavesuEditoru(QLineEdit *edit, QKeyEvent *udalost)
 {
-    if (edit->isReadOnly())
+    if (edit->isReadOnly() || udalost->matches(QKeySequence::SelectAll))
         return false;
     const bool hex = edit == ui->HEXEdit;
     if (hex) {

@@ -37,7 +37,7 @@ void THlavni::Akce_VlozitExecute()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) {
-        ZobrazZpravu(QStringLiteral("Schránka neobsahuje text."));
+        ZobrazZpravu(tr("Schránka neobsahuje text."));
         return;
     }
     NactiBarvuZTextu(OrizniRidiciZnaky(data->text()), ZdrojSchranka);

@@ -360,18 +360,23 @@ QImage NactiBmp(const QString &cesta, const QString &jmeno, QString *chyba)
     };
     const QFileInfo info(cesta);
     if (!info.exists())
-        return selhani(QStringLiteral("Obrázek „%1“ nebyl nalezen.").arg(jmeno));
+        return selhani(
+            QCoreApplication::translate("BmpSoubor", "Obrázek „%1“ nebyl nalezen.").arg(jmeno));
     QFile soubor(cesta);
     // Only an ordinary file: opening a pipe or a device could block forever.
     if (!info.isFile() || !soubor.open(QIODevice::ReadOnly))
-        return selhani(QStringLiteral("Obrázek „%1“ nelze otevřít pro čtení.").arg(jmeno));
+        return selhani(
+            QCoreApplication::translate("BmpSoubor", "Obrázek „%1“ nelze otevřít pro čtení.")
+                .arg(jmeno));
 
     const TBmpHlavicka h = ZkontrolujBmp(soubor.peek(DelkaHlavickyBmp), soubor.size());
     switch (h.stav) {
     case TBmpHlavicka::VPoradku:
         break;
     case TBmpHlavicka::NeniBmp:
-        return selhani(QStringLiteral("Soubor „%1“ není obrázek ve formátu BMP.").arg(jmeno));
+        return selhani(
+            QCoreApplication::translate("BmpSoubor", "Soubor „%1“ není obrázek ve formátu BMP.")
+                .arg(jmeno));
     case TBmpHlavicka::Poskozeny:
         return selhani(ZpravaPoskozeny(jmeno));
     case TBmpHlavicka::PrilisVelky:

@@ -3,6 +3,8 @@
 #include "Jadro/ImportTvaru.h"
 #include "Jadro/Texty.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
@@ -143,46 +145,61 @@ TImportBarvy ImportujTextBarvy(const QString &text, int zdroj)
 QString ZpravaImportu(EChybaImportu chyba, int zdroj)
 {
     const bool schranka = zdroj == ZdrojSchranka;
-    const QString kde = schranka ? QStringLiteral("Ve schránce") : QStringLiteral("Ve vstupním parametru");
+    // The place opens each sentence: "%1 je text ..." reads "Ve schránce je text ...".
+    const QString kde = schranka
+                            ? QCoreApplication::translate("ImportBarvy", "Ve schránce")
+                            : QCoreApplication::translate("ImportBarvy", "Ve vstupním parametru");
     switch (chyba) {
     case EChybaImportu::Zadna:
         return QString();
     case EChybaImportu::HexDelka:
-        return kde
-               + QStringLiteral(" je text formátu pro HEX vyjádření odstínu barvy, ale má nevyhovující "
-                                "počet znaků (musí být v šestnáctkovém RGB zápisu např. #ff00ff nebo "
-                                "v jeho zkrácené podobě např. #f0f pro odstín Fuchsia).");
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text formátu pro HEX vyjádření odstínu barvy, ale má "
+                                  "nevyhovující počet znaků (musí být v šestnáctkovém RGB "
+                                  "zápisu např. #ff00ff nebo v jeho zkrácené podobě např. "
+                                  "#f0f pro odstín Fuchsia).")
+            .arg(kde);
     case EChybaImportu::HexNeocekavana:
-        return schranka ? QStringLiteral("Neočekávaná chyba při pokusu zpracovat textový obsah schránky.")
-                        : QStringLiteral("Neočekávaná chyba při pokusu zpracovat textovou hodnotu barvy "
-                                         "vloženou do vstupního parametru.");
+        return schranka
+                   ? QCoreApplication::translate(
+                         "ImportBarvy",
+                         "Neočekávaná chyba při pokusu zpracovat textový obsah schránky.")
+                   : QCoreApplication::translate("ImportBarvy",
+                                                 "Neočekávaná chyba při pokusu zpracovat textovou "
+                                                 "hodnotu barvy vloženou do vstupního parametru.");
     case EChybaImportu::RgbRozsah:
-        return kde
-               + QStringLiteral(" je text pro vyjádření odstínu barvy ve formátu funkce RGB, ale má "
-                                "nevyhovující strukturu, nebo některý parametr funkce je mimo povolený "
-                                "rozsah (0 - 255).");
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce RGB, "
+                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                                  "je mimo povolený rozsah (0 - 255).")
+            .arg(kde);
     case EChybaImportu::DecRozsah:
-        return kde
-               + QStringLiteral(" je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má "
-                                "hodnotu mimo povolený rozsah 0 až 16777215.");
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text formátu pro RGB vyjádření odstínu barvy, ale po "
+                                  "konverzi má hodnotu mimo povolený rozsah 0 až 16777215.")
+            .arg(kde);
     case EChybaImportu::JineZnaky:
-        return kde
-               + QStringLiteral(" je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné "
-                                "znaky než čísla.");
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text formátu pro RGB vyjádření odstínu barvy, ale "
+                                  "obsahuje i jiné znaky než čísla.")
+            .arg(kde);
     case EChybaImportu::HslRozsah:
-        return kde
-               + QStringLiteral(" je text pro vyjádření odstínu barvy ve formátu funkce HSL, ale má "
-                                "nevyhovující strukturu, nebo některý parametr funkce je mimo povolený "
-                                "rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).");
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, "
+                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).")
+            .arg(kde);
     case EChybaImportu::HsvRozsah:
-        return kde
-               + QStringLiteral(" je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má "
-                                "nevyhovující strukturu, nebo některý parametr funkce je mimo povolený "
-                                "rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).");
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, "
+                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+            .arg(kde);
     case EChybaImportu::FloatRozsah:
-        return kde
-               + QStringLiteral(" je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale "
-                                "některé číslo je mimo povolený rozsah (0 - 1).");
+        return QCoreApplication::translate(
+                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy jako trojice desetinných "
+                                  "čísel, ale některé číslo je mimo povolený rozsah (0 - 1).")
+            .arg(kde);
     }
     return QString();
 }

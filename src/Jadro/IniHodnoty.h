@@ -26,6 +26,8 @@ struct TIniHodnoty {
     // Copy a colour picked from the screen to the clipboard at once.
     bool KopirovatPoVyberu = false;
     QString Link01 = VychoziLink01();
+    // The language of the user interface (Jazyk::TVolba): 0 follows the system.
+    int Jazyk = 0;
 
     // An online colour-scheme designer.
     static QString VychoziLink01() { return QStringLiteral("https://paletton.com/"); }

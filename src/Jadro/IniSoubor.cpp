@@ -3,6 +3,7 @@
 #include "Jadro/IniDokument.h"
 #include "Jadro/Prevody.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,7 @@ const std::vector<TKlic> &klice()
         {"Formular", "FormatUkladani", &TIniHodnoty::FormatUkladani},
         {"Formular", "VelikostPismenUkladani", &TIniHodnoty::VelikostPismenUkladani},
         {"Formular", "KopirovatPoVyberu", &TIniHodnoty::KopirovatPoVyberu},
+        {"Formular", "Jazyk", &TIniHodnoty::Jazyk},
         {"Adresy", "Link01", &TIniHodnoty::Link01},
     };
     return tabulka;
@@ -116,7 +118,8 @@ enum class TStavCteni { Nacteno, Chybi, NeniSoubor, PrilisVelky, Necitelny };
 
 QString duvodVelikosti()
 {
-    return QStringLiteral("stávající soubor je větší než 16 MiB, a proto se nepřepisuje");
+    return QCoreApplication::translate("IniSoubor",
+                                       "stávající soubor je větší než 16 MiB, a proto se nepřepisuje");
 }
 
 // The whole file, or why there is none. `duvod` gets the Czech reason for the
@@ -127,12 +130,13 @@ TStavCteni nactiBajty(const QString &cesta, QByteArray *bajty, QString *duvod)
     if (!info.exists())
         return TStavCteni::Chybi;
     if (info.isDir()) {
-        *duvod = QStringLiteral("na místě souboru je složka");
+        *duvod = QCoreApplication::translate("IniSoubor", "na místě souboru je složka");
         return TStavCteni::NeniSoubor;
     }
     // A device or a pipe could feed endless data or block the read forever.
     if (!info.isFile()) {
-        *duvod = QStringLiteral("na místě souboru je zařízení nebo jiný zvláštní soubor");
+        *duvod = QCoreApplication::translate(
+            "IniSoubor", "na místě souboru je zařízení nebo jiný zvláštní soubor");
         return TStavCteni::NeniSoubor;
     }
     if (info.size() > NejvetsiSoubor) {
@@ -141,7 +145,8 @@ TStavCteni nactiBajty(const QString &cesta, QByteArray *bajty, QString *duvod)
     }
     QFile soubor(cesta);
     auto necitelny = [&] {
-        *duvod = QStringLiteral("stávající soubor nelze přečíst, a proto se nepřepisuje (%1)")
+        *duvod = QCoreApplication::translate(
+                     "IniSoubor", "stávající soubor nelze přečíst, a proto se nepřepisuje (%1)")
                      .arg(soubor.errorString());
         return TStavCteni::Necitelny;
     };
@@ -180,26 +185,28 @@ QString duvodChyby(const QFileDevice &soubor, const QString &cesta)
     case QFileDevice::WriteError:
         // Qt reports a missing permission as one of these; say which one.
         if (info.exists() && !info.isWritable())
-            duvod = QStringLiteral("soubor je chráněn proti zápisu");
+            duvod = QCoreApplication::translate("IniSoubor", "soubor je chráněn proti zápisu");
         else if (QFileInfo(info.absolutePath()).isDir() &&
                  !QFileInfo(info.absolutePath()).isWritable())
-            duvod = QStringLiteral("do složky nelze zapisovat");
+            duvod = QCoreApplication::translate("IniSoubor", "do složky nelze zapisovat");
         else if (soubor.error() == QFileDevice::OpenError)
-            duvod = QStringLiteral("soubor nelze vytvořit ani otevřít pro zápis");
+            duvod = QCoreApplication::translate("IniSoubor",
+                                                "soubor nelze vytvořit ani otevřít pro zápis");
         else
-            duvod = QStringLiteral("zápis na disk selhal");
+            duvod = QCoreApplication::translate("IniSoubor", "zápis na disk selhal");
         break;
     case QFileDevice::PermissionsError:
-        duvod = QStringLiteral("chybí oprávnění k zápisu");
+        duvod = QCoreApplication::translate("IniSoubor", "chybí oprávnění k zápisu");
         break;
     case QFileDevice::ResourceError:
-        duvod = QStringLiteral("na disku není dost místa");
+        duvod = QCoreApplication::translate("IniSoubor", "na disku není dost místa");
         break;
     case QFileDevice::RenameError:
-        duvod = QStringLiteral("nový obsah se nepodařilo dát na místo původního souboru");
+        duvod = QCoreApplication::translate(
+            "IniSoubor", "nový obsah se nepodařilo dát na místo původního souboru");
         break;
     default:
-        duvod = QStringLiteral("zápis se nezdařil");
+        duvod = QCoreApplication::translate("IniSoubor", "zápis se nezdařil");
         break;
     }
     const QString podrobnosti = soubor.errorString();
@@ -280,7 +287,8 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
 {
     auto selhani = [&](const QString &duvod) {
         if (chyba)
-            *chyba = QStringLiteral("Nastavení se nepodařilo uložit do souboru „%1“: %2.")
+            *chyba = QCoreApplication::translate(
+                         "IniSoubor", "Nastavení se nepodařilo uložit do souboru „%1“: %2.")
                          .arg(QDir::toNativeSeparators(QFileInfo(cesta).absoluteFilePath()), duvod);
         return false;
     };
@@ -379,7 +387,8 @@ bool TIniSoubor::ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba) cons
 {
     std::vector<const TKlic *> zapisovane;
     for (const char *nazev : {"FormatUkladani", "VelikostPismenUkladani", "PamatovatFormulare",
-                              "PamatovatBarvu", "KopirovatPoVyberu", "Link01"})
+                              "PamatovatBarvu", "KopirovatPoVyberu", "Jazyk",
+                              "Link01"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
     return zapis(m_cesta, zapisovane, hodnoty, TStartHodnoty(), chyba);
 }

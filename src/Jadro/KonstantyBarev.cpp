@@ -1,5 +1,6 @@
 #include "Jadro/KonstantyBarev.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <iterator>
@@ -9,26 +10,26 @@ namespace {
 constexpr TColor sys(int cislo) { return 0xFF000000u | TColor(cislo); }
 
 const TKonstantaBarvy konstanty[PocetKonstantBarev] = {
-    {"Black", 0, "Černá"},
-    {"Maroon", 128, "Tmavě červená"},
-    {"Green", 32768, "Tmavě zelená"},
-    {"Olive", 32896, "Tmavě žlutá"},
-    {"Navy", 8388608, "Tmavě modrá"},
-    {"Purple", 8388736, "Tmavě fialová"},
-    {"Teal", 8421376, "Tmavě tyrkysová"},
-    {"Gray", 8421504, "Šedá"},
-    {"Silver", 12632256, "Stříbrná"},
-    {"Red", 255, "Červená"},
-    {"Lime", 65280, "Zelená"},
-    {"Yellow", 65535, "Žlutá"},
-    {"Blue", 16711680, "Modrá"},
-    {"Fuchsia", 16711935, "Fialová"},
-    {"Aqua", 16776960, "Tyrkysová"},
-    {"White", 16777215, "Bílá"},
-    {"Money Green", 12639424, "Bankovní zeleň"},
-    {"Sky Blue", 15780518, "Nebezká modř"},
-    {"Cream", 15793151, "Krémová"},
-    {"Medium Gray", 10789024, "Střední šedá"},
+    {"Black", 0, QT_TRANSLATE_NOOP("KonstantyBarev", "Černá")},
+    {"Maroon", 128, QT_TRANSLATE_NOOP("KonstantyBarev", "Tmavě červená")},
+    {"Green", 32768, QT_TRANSLATE_NOOP("KonstantyBarev", "Tmavě zelená")},
+    {"Olive", 32896, QT_TRANSLATE_NOOP("KonstantyBarev", "Tmavě žlutá")},
+    {"Navy", 8388608, QT_TRANSLATE_NOOP("KonstantyBarev", "Tmavě modrá")},
+    {"Purple", 8388736, QT_TRANSLATE_NOOP("KonstantyBarev", "Tmavě fialová")},
+    {"Teal", 8421376, QT_TRANSLATE_NOOP("KonstantyBarev", "Tmavě tyrkysová")},
+    {"Gray", 8421504, QT_TRANSLATE_NOOP("KonstantyBarev", "Šedá")},
+    {"Silver", 12632256, QT_TRANSLATE_NOOP("KonstantyBarev", "Stříbrná")},
+    {"Red", 255, QT_TRANSLATE_NOOP("KonstantyBarev", "Červená")},
+    {"Lime", 65280, QT_TRANSLATE_NOOP("KonstantyBarev", "Zelená")},
+    {"Yellow", 65535, QT_TRANSLATE_NOOP("KonstantyBarev", "Žlutá")},
+    {"Blue", 16711680, QT_TRANSLATE_NOOP("KonstantyBarev", "Modrá")},
+    {"Fuchsia", 16711935, QT_TRANSLATE_NOOP("KonstantyBarev", "Fialová")},
+    {"Aqua", 16776960, QT_TRANSLATE_NOOP("KonstantyBarev", "Tyrkysová")},
+    {"White", 16777215, QT_TRANSLATE_NOOP("KonstantyBarev", "Bílá")},
+    {"Money Green", 12639424, QT_TRANSLATE_NOOP("KonstantyBarev", "Bankovní zeleň")},
+    {"Sky Blue", 15780518, QT_TRANSLATE_NOOP("KonstantyBarev", "Nebeská modř")},
+    {"Cream", 15793151, QT_TRANSLATE_NOOP("KonstantyBarev", "Krémová")},
+    {"Medium Gray", 10789024, QT_TRANSLATE_NOOP("KonstantyBarev", "Střední šedá")},
     {"Active Border", sys(10), "Systémová barva"},
     {"Active Caption", sys(2), "Systémová barva"},
     {"Application Workspace", sys(12), "Systémová barva"},

@@ -1,5 +1,7 @@
 #include "Jadro/Prevody.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 EKonverze::EKonverze(const QString &zprava) : std::runtime_error(zprava.toStdString()), m_zprava(zprava) {}
@@ -21,7 +23,8 @@ int hodnotaCislice(QChar c, int zaklad)
 
 [[noreturn]] void neplatneCislo(const QString &text)
 {
-    throw EKonverze(QStringLiteral("'%1' není platné celé číslo.").arg(text));
+    throw EKonverze(
+        QCoreApplication::translate("Prevody", "'%1' není platné celé číslo.").arg(text));
 }
 
 } // namespace
@@ -71,12 +74,16 @@ int PrevedNaCislo(const QString &text)
 int PrevedHexPar(const QString &text)
 {
     if (text.isEmpty() || text.size() > 2)
-        throw EKonverze(QStringLiteral("'%1' není platné šestnáctkové číslo.").arg(text));
+        throw EKonverze(
+            QCoreApplication::translate("Prevody", "'%1' není platné šestnáctkové číslo.")
+                .arg(text));
     int hodnota = 0;
     for (QChar c : text) {
         const int v = hodnotaCislice(c, 16);
         if (v < 0)
-            throw EKonverze(QStringLiteral("'%1' není platné šestnáctkové číslo.").arg(text));
+            throw EKonverze(
+                QCoreApplication::translate("Prevody", "'%1' není platné šestnáctkové číslo.")
+                    .arg(text));
         hodnota = hodnota * 16 + v;
     }
     return hodnota;

@@ -3,6 +3,7 @@
 #include "Jadro/IniSoubor.h"
 #include "ui_Konfig.h"
 #include "util/Platforma.h"
+#include "util/Vzhled.h"
 #include "util/Zpravy.h"
 
 #include <QButtonGroup>
@@ -46,6 +47,7 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
       m_cestaNastaveni(std::move(cestaNastaveni))
 {
     ui->setupUi(this);
+    Vzhled::PouzijPismoFormulare(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -57,7 +59,7 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
     for (QWidget *w : std::initializer_list<QWidget *>{ui->ChB_PamatovatFormulare,
                                                        ui->ChB_PamatovatBarvu, ui->La_Link01})
         w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
-    move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), frameGeometry().size()));
+    move(Platforma::VycentrujNaObrazovce(frameGeometry().size(), this));
 
     m_formatUkladani = skupina(this, {ui->RB_FormatDEC, ui->RB_FormatHEX, ui->RB_FormatRGB,
                                       ui->RB_FormatHodnoty});
@@ -76,6 +78,7 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
     connect(ui->ChB_KopirovatPoVyberu, &QCheckBox::toggled, this,
             &TKonfig::ChB_PamatovatFormulareClick);
     connect(ui->Ed_Link01, &QLineEdit::textChanged, this, &TKonfig::Ed_Link01Change);
+    connect(ui->CB_Jazyk, &QComboBox::currentIndexChanged, this, &TKonfig::Ed_Link01Change);
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &TKonfig::Tl_OkClick);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &TKonfig::Tl_StornoClick);
 
@@ -92,6 +95,7 @@ void TKonfig::FormCreate()
     ui->ChB_PamatovatBarvu->setChecked(m_iniHodnoty.PamatovatBarvu);
     ui->ChB_KopirovatPoVyberu->setChecked(m_iniHodnoty.KopirovatPoVyberu);
     ui->Ed_Link01->setText(m_iniHodnoty.Link01);
+    ui->CB_Jazyk->setCurrentIndex(std::clamp(m_iniHodnoty.Jazyk, 0, ui->CB_Jazyk->count() - 1));
     // Last: filling the controls above fires their change handlers, which
     // enable OK, and the dialog must open with nothing to confirm.
     ui->Tl_Ok->setEnabled(false);
@@ -111,6 +115,7 @@ void TKonfig::Tl_OkClick()
     m_iniHodnoty.PamatovatBarvu = ui->ChB_PamatovatBarvu->isChecked();
     m_iniHodnoty.KopirovatPoVyberu = ui->ChB_KopirovatPoVyberu->isChecked();
     m_iniHodnoty.Link01 = ui->Ed_Link01->text();
+    m_iniHodnoty.Jazyk = ui->CB_Jazyk->currentIndex();
 
     // The record already holds the new values; a failed write is reported
     // and the dialog closes anyway, as the settings are in force for this run.

@@ -4,6 +4,7 @@
 #include "Jadro/Obrazek.h"
 #include "ui_TabulkaBarev.h"
 #include "util/Platforma.h"
+#include "util/Vzhled.h"
 #include "util/Zpravy.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
       m_adresar(adresarProgramu)
 {
     ui->setupUi(this);
+    Vzhled::PouzijPismoFormulare(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -107,6 +109,9 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
             m_panely[i]->setFixedWidth(sirkyPanelu[i]);
         ui->StatusBar1->addWidget(m_panely[i], i < 3 ? 0 : 1);
     }
+    // The last panel keeps room for its longest text in the desktop's face.
+    m_panely[3]->setMinimumWidth(
+        m_panely[3]->fontMetrics().horizontalAdvance(QStringLiteral("R: 255, G: 255, B: 255")));
 
     auto akce = [this](const QString &jmeno, const QKeySequence &zkratka) {
         auto *a = new QAction(jmeno, this);
@@ -160,21 +165,24 @@ QSize TTabulkaBarev::OkrajeRamu() const
 void TTabulkaBarev::FormCreate()
 {
     const QSize okraje = OkrajeRamu();
-    setMinimumSize(QSize(minimalniSirka, minimalniVyska) - okraje);
+    ui->StatusBar1->layout()->activate();
+    setMinimumSize(QSize(minimalniSirka, minimalniVyska).expandedTo(layout()->totalMinimumSize() + okraje)
+                   - okraje);
     if (m_hodnoty.PamatovatFormulare) {
         move(m_hodnoty.TabulkaZleva, m_hodnoty.TabulkaZhora);
         resize(QSize(qMax(m_hodnoty.TabulkaSirka, minimalniSirka),
                      qMax(m_hodnoty.TabulkaVyska, minimalniVyska))
                - okraje);
     } else {
-        move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), size() + okraje));
+        move(Platforma::VycentrujNaObrazovce(size(), this));
     }
     layout()->activate();
 
     NactiSeznamObrazku();
     QComboBox *seznam = ui->ComboBox1;
     if (seznam->count() == 0) {
-        seznam->setEditText(QStringLiteral("Není nalezen žádný obrázek"));
+        seznam->setEditText(tr("Není nalezen žádný obrázek"));
+        Vzhled::RozsirSeznamNaText(seznam, seznam->currentText());
     } else {
         int vybrana = -1;
         if (!m_hodnoty.TabulkaVybranyObrazek.isEmpty())

@@ -3,6 +3,7 @@
 #include "Jadro/WebBarvy.h"
 #include "ui_Web.h"
 #include "util/Platforma.h"
+#include "util/Vzhled.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -61,6 +62,7 @@ TWeb::TWeb(TIniHodnoty &hodnoty, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TWeb>()), m_hodnoty(hodnoty)
 {
     ui->setupUi(this);
+    Vzhled::PouzijPismoFormulare(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -77,6 +79,7 @@ TWeb::TWeb(TIniHodnoty &hodnoty, QWidget *parent)
     for (int s = sloupecNazev; s <= sloupecVzorek; ++s)
         ui->Grid->setColumnWidth(s, sirkySloupcu[s]);
     ui->Grid->setItemDelegate(new TWebVzorek(this, ui->Grid));
+    VejdiSeNaPlochu();
 
     // OK becomes the default button only with the first choice, so Enter
     // does nothing before it. Registering it once as the dialog's main
@@ -98,6 +101,23 @@ TWeb::TWeb(TIniHodnoty &hodnoty, QWidget *parent)
 
 TWeb::~TWeb() = default;
 
+// On a small screen, or at a large scale, the window gives up what does not
+// fit from its grid, which then scrolls; the row below it moves up with it.
+void TWeb::VejdiSeNaPlochu()
+{
+    const QSize presah = Vzhled::PresahPlochy(this);
+    if (presah.width() <= 0 && presah.height() <= 0)
+        return;
+    ui->Grid->resize(ui->Grid->size() - presah);
+    if (presah.width() > 0)
+        ui->Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->La_NazevBarvy, ui->Panel1})
+        w->move(w->x(), w->y() - presah.height());
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->Tl_Ok, ui->Tl_Storno})
+        w->move(w->pos() - QPoint(presah.width(), presah.height()));
+    setFixedSize(size() - presah);
+}
+
 TColor TWeb::Barva() const { return ZQColor(ui->Panel1->palette().color(QPalette::Window)); }
 
 void TWeb::FormCreate()
@@ -105,10 +125,11 @@ void TWeb::FormCreate()
     if (m_hodnoty.PamatovatFormulare)
         move(m_hodnoty.WebZleva, m_hodnoty.WebZhora);
     else
-        move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), frameGeometry().size()));
+        move(Platforma::VycentrujNaObrazovce(frameGeometry().size(), this));
 
-    const QString hlavicky[] = {QString(), QStringLiteral("Název"), QStringLiteral("HEX"),
-                                QStringLiteral("DEC"), QStringLiteral("RGB"), QString()};
+    const QString hlavicky[] = {
+        QString(), tr("Název"), QStringLiteral("HEX"), QStringLiteral("DEC"), QStringLiteral("RGB"),
+        QString()};
     for (int s = 0; s <= sloupecVzorek; ++s) {
         ui->Grid->setItem(0, s, new QTableWidgetItem(hlavicky[s]));
         ui->Grid->setHorizontalHeaderItem(s, new QTableWidgetItem(hlavicky[s]));

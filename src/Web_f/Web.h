@@ -33,6 +33,7 @@ public:
 
 private:
     void FormCreate();
+    void VejdiSeNaPlochu();
     void FormClose();
     void PridejBarvu(const QString &identifikator, const QString &hodnota);
     void NaplnTabulku();

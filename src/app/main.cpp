@@ -2,6 +2,7 @@
 #include "Jadro/Identita.h"
 #include "app/PrikazovyRadek.h"
 #include "util/Aplikace.h"
+#include "util/Jazyk.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     aplikace.setApplicationName(QStringLiteral("Pigmo"));
     aplikace.setApplicationVersion(VerzeProgramu());
     NastavIdentituAplikace();
+
+    Jazyk::NactiPreklady();
 
     // --pick starts picking from the screen at once; a colour argument may
     // come with it and is what stays when the pick is cancelled.

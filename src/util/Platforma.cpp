@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace Platforma {
 
@@ -92,6 +93,42 @@ QPoint Vycentruj(QSize obrazovka, QSize okno)
 {
     // C++ integer division truncates toward zero, as the placement rule asks.
     return QPoint((obrazovka.width() - okno.width()) / 2, (obrazovka.height() - okno.height()) / 2);
+}
+
+namespace {
+const QWidget *hlavniOkno()
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("Hlavni"))
+            return w;
+    return nullptr;
+}
+} // namespace
+
+QScreen *ObrazovkaHlavnihoOkna(const QWidget *okno)
+{
+    if (const QWidget *hlavni = hlavniOkno())
+        return hlavni->screen();
+    if (okno && okno->screen())
+        return okno->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QSize OkrajeRamu(const QWidget *okno)
+{
+    const QWidget *vzor = okno && okno->isVisible() ? okno : hlavniOkno();
+    if (!vzor)
+        return QSize(0, 0);
+    return vzor->frameGeometry().size() - vzor->size();
+}
+
+QPoint VycentrujNaObrazovce(QSize velikost, const QWidget *okno)
+{
+    const QScreen *s = ObrazovkaHlavnihoOkna(okno);
+    const QRect plocha = s ? s->geometry() : QRect();
+    if (okno && !okno->isVisible())
+        velikost += OkrajeRamu(okno);
+    return plocha.topLeft() + Vycentruj(plocha.size(), velikost);
 }
 
 } // namespace Platforma

@@ -3,6 +3,7 @@
 #include "util/Platforma.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 QString NazevAplikace() { return QStringLiteral("Pigmo"); }
 
@@ -12,7 +13,12 @@ void ukaz(QMessageBox::Icon ikona, const QString &text)
     QMessageBox box(ikona, NazevAplikace(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ZobrazZpravu"));
     box.adjustSize();
-    box.move(Platforma::Vycentruj(Platforma::VelikostObrazovky(), box.sizeHint()));
+    box.move(Platforma::VycentrujNaObrazovce(box.sizeHint(), &box));
+    // Before any window is shown the frame the box will get is unknown; once
+    // it is shown, it is centred again with its frame.
+    QTimer::singleShot(0, &box, [&box] {
+        box.move(Platforma::VycentrujNaObrazovce(box.frameGeometry().size(), &box));
+    });
     box.exec();
 }
 } // namespace

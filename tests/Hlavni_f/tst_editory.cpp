@@ -53,6 +53,8 @@ private slots:
     void vyprazdneniPole_data();
     void vyprazdneniPole();
     void klavesoveUpravyBezZnakuNicNedelaji();
+    void ctrlAVybereVse_data();
+    void ctrlAVybereVse();
     void tabulatorOpoustiPole();
 
     void hexPrepisujeZaKrizkem();
@@ -152,8 +154,8 @@ void TestEditory::vyprazdneniPole()
     QCOMPARE(zpravy.pocet(), 0);
 }
 
-// Undo, cut, select all and paste from the keyboard would bring text past the
-// filters; in these fields only the context menu offers them.
+// Undo, cut and paste from the keyboard would bring text past the filters;
+// in these fields only the context menu offers them.
 void TestEditory::klavesoveUpravyBezZnakuNicNedelaji()
 {
     QVERIFY(m_okno->ukaz());
@@ -166,7 +168,6 @@ void TestEditory::klavesoveUpravyBezZnakuNicNedelaji()
 
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("12"));
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_3);
     QCOMPARE(edit->text(), QStringLiteral("123"));
 
@@ -185,6 +186,38 @@ void TestEditory::klavesoveUpravyBezZnakuNicNedelaji()
     QCOMPARE(kanal->text(), QStringLiteral("123"));
 
     QCOMPARE(m_okno->rgb(), (TRGB{123, 0, 0}));
+    QCOMPARE(zpravy.pocet(), 0);
+}
+
+void TestEditory::ctrlAVybereVse_data()
+{
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<QString>("vysledek");
+    // Typing over the selection replaces it; HEXEdit and the read-only
+    // fields are only selected (typing over HEXEdit's hash is an error).
+    QTest::newRow("DEC") << "DECEdit" << "77" << "77";
+    QTest::newRow("red") << "RDECEdit" << "9" << "9";
+    QTest::newRow("HEX") << "HEXEdit" << "" << "#123456";
+    QTest::newRow("blue, read-only HEX") << "BHEXEdit" << "" << "#56";
+}
+
+void TestEditory::ctrlAVybereVse()
+{
+    QFETCH(QString, pole);
+    QFETCH(QString, napsano);
+    QFETCH(QString, vysledek);
+    QVERIFY(m_okno->ukaz());
+    TLapacZprav zpravy;
+    m_okno->hlavni->NactiBarvuZTextu(QStringLiteral("#123456"), 1);
+    QLineEdit *edit = m_okno->edit(qPrintable(pole));
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, napsano);
+    QCOMPARE(edit->text(), vysledek);
+    QVERIFY(m_okno->pohledySouhlasi());
     QCOMPARE(zpravy.pocet(), 0);
 }
 

@@ -109,6 +109,8 @@ void TestHlavni::rozvrzeniOvladacu_data()
 {
     QTest::addColumn<QString>("jmeno");
     QTest::addColumn<QRect>("poloha");
+    // The short controls may grow to their texts, into this room only.
+    QTest::addColumn<QRect>("mez");
     const struct {
         const char *jmeno;
         int x, y, w, h;
@@ -133,17 +135,31 @@ void TestHlavni::rozvrzeniOvladacu_data()
         {"Tl_WeboveBarvy", 328, 200, 75, 25}, {"Tl_TabulkaBarev", 248, 232, 75, 25},
         {"Tl_Inverze", 328, 232, 75, 25},  {"Tl_VyberZObrazovky", 232, 30, 25, 25},
     };
-    for (const auto &r : tabulka)
-        QTest::newRow(r.jmeno) << QString::fromLatin1(r.jmeno) << QRect(r.x, r.y, r.w, r.h);
+    const QMap<QString, QRect> meze = {
+        {"La_Dec", QRect(272, 16, 68, 13)},     {"La_Hex", QRect(344, 16, 61, 13)},
+        {"DECEdit", QRect(272, 32, 68, 21)},    {"HEXEdit", QRect(339, 32, 68, 21)},
+        {"Tl_Inverze", QRect(328, 232, 77, 25)},
+        {"La_BarvaR", QRect(2, 68, 14, 13)},    {"La_BarvaB", QRect(2, 116, 14, 13)},
+    };
+    for (const auto &r : tabulka) {
+        const QString jmeno = QString::fromLatin1(r.jmeno);
+        QTest::newRow(r.jmeno) << jmeno << QRect(r.x, r.y, r.w, r.h) << meze.value(jmeno);
+    }
 }
 
 void TestHlavni::rozvrzeniOvladacu()
 {
     QFETCH(QString, jmeno);
     QFETCH(QRect, poloha);
+    QFETCH(QRect, mez);
     vytvor();
     auto *w = m_hlavni->findChild<QWidget *>(jmeno);
     QVERIFY(w);
+    if (mez.isValid()) {
+        QVERIFY(w->geometry().contains(poloha));
+        QVERIFY(mez.contains(w->geometry()));
+        return;
+    }
     QCOMPARE(w->pos(), poloha.topLeft());
     // Labels are sized to their text; everything else has its fixed size.
     if (poloha.width() >= 0)
@@ -433,7 +449,7 @@ void TestHlavni::seznamNastaviBarvu()
     QCOMPARE(text("DECEdit"), QStringLiteral("15780518"));
     QCOMPARE(text("HEXEdit"), QStringLiteral("#A6CAF0"));
     QCOMPARE(seznam->currentText(), QStringLiteral("Sky Blue"));
-    QCOMPARE(najdi<QLabel>("BarvaCesky")->text(), QStringLiteral("Nebezká modř"));
+    QCOMPARE(najdi<QLabel>("BarvaCesky")->text(), QStringLiteral("Nebeská modř"));
     QCOMPARE(m_puvody.last(), QStringLiteral("ColorBox"));
 }
 

@@ -237,7 +237,7 @@ void TestKonfig::otevreniVyplniOvladace_data()
 
     const QString dec = QStringLiteral("Formát DEC (decimální)");
     const QString hex = QStringLiteral("Formát HEX (hexadecimální)");
-    const QString rgb = QStringLiteral("Funkce RGB včetně názvu funkce a zavorek");
+    const QString rgb = QStringLiteral("Funkce RGB včetně názvu funkce a závorek");
     const QString hodnoty = QStringLiteral("Funkce RGB pouze hodnoty oddělené čárkou a mezerou");
     const QString velka = QStringLiteral("Velká písmena");
     const QString mala = QStringLiteral("Malá písmena");

@@ -1,0 +1,95 @@
+#include "util/Jazyk.h"
+
+#include "Jadro/IniSoubor.h"
+#include "util/Platforma.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <utility>
+
+namespace Jazyk {
+
+namespace {
+
+const QString cestina = QStringLiteral("cs");
+const QString anglictina = QStringLiteral("en");
+
+// Installed translators, kept so that a second call replaces them.
+QList<QTranslator *> &nainstalovane()
+{
+    static QList<QTranslator *> seznam;
+    return seznam;
+}
+
+void nainstaluj(const QString &soubor, const QString &slozka)
+{
+    auto *prekladac = new QTranslator(QCoreApplication::instance());
+    if (prekladac->load(soubor, slozka)) {
+        QCoreApplication::installTranslator(prekladac);
+        nainstalovane() << prekladac;
+    } else {
+        delete prekladac;
+    }
+}
+
+} // namespace
+
+QStringList JazykyUzivatele()
+{
+    QStringList jazyky;
+    const QString seznam = qEnvironmentVariable("LANGUAGE");
+    for (const QString &j : seznam.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        jazyky << j;
+    for (const char *promenna : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString j = qEnvironmentVariable(promenna);
+        if (!j.isEmpty())
+            jazyky << j;
+    }
+    return jazyky;
+}
+
+QString ZvolJazyk(int volba, const QStringList &jazykyUzivatele)
+{
+    if (volba == Cestina)
+        return cestina;
+    if (volba == Anglictina)
+        return anglictina;
+    for (const QString &j : jazykyUzivatele) {
+        // "en", "en_GB.UTF-8", "cs_CZ@euro": the language is the part before
+        // the territory, the encoding and the modifier.
+        const QString kod = j.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0).toLower();
+        if (kod == anglictina)
+            return anglictina;
+        if (kod == cestina)
+            return cestina;
+    }
+    return cestina;
+}
+
+void NastavJazyk(int volba)
+{
+    for (QTranslator *t : std::as_const(nainstalovane())) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    nainstalovane().clear();
+
+    const QString jazyk = ZvolJazyk(volba, JazykyUzivatele());
+    if (jazyk == anglictina)
+        nainstaluj(QStringLiteral("pigmo_en"), QStringLiteral(":/i18n"));
+    else
+        nainstaluj(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void NactiPreklady()
+{
+    TIniHodnoty hodnoty;
+    TStartHodnoty start;
+    TIniSoubor(Platforma::AdresarNastaveni() + QStringLiteral("Pigmo.ini"))
+        .Nacti(hodnoty, start);
+    NastavJazyk(hodnoty.Jazyk);
+}
+
+} // namespace Jazyk

@@ -1,0 +1,209 @@
+#include "util/Vzhled.h"
+
+#include "util/Platforma.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOption>
+#include <QToolTip>
+#include <algorithm>
+
+namespace Vzhled {
+
+namespace {
+
+constexpr int VelikostPisma = 11;
+// QLineEdit keeps this margin inside its contents on either side.
+constexpr int OkrajEditu = 2;
+// A text that touches a button's frame looks cut even when it is not.
+constexpr int VzduchTlacitka = 4;
+
+QString textOvladace(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    return QString();
+}
+
+// Draws the closed list with its current entry elided to the room it has.
+class TZkracenyPopis : public QProxyStyle {
+public:
+    void drawControl(ControlElement prvek, const QStyleOption *volby, QPainter *malir,
+                     const QWidget *w) const override
+    {
+        const auto *o = qstyleoption_cast<const QStyleOptionComboBox *>(volby);
+        if (prvek != CE_ComboBoxLabel || !o)
+            return QProxyStyle::drawControl(prvek, volby, malir, w);
+        QStyleOptionComboBox kopie(*o);
+        kopie.currentText = o->fontMetrics.elidedText(o->currentText, Qt::ElideRight, misto(o, w));
+        QProxyStyle::drawControl(prvek, &kopie, malir, w);
+    }
+
+    int misto(const QStyleOptionComboBox *o, const QWidget *w) const
+    {
+        QRect pole = subControlRect(CC_ComboBox, o, SC_ComboBoxEditField, w);
+        int sirka = pole.width() - 2;
+        if (!o->currentIcon.isNull())
+            sirka -= o->iconSize.width() + 4;
+        return sirka;
+    }
+};
+
+// Shows the full name where the closed list shows it elided.
+class TNapovedaZkracenych : public QObject {
+public:
+    TNapovedaZkracenych(QComboBox *seznam, TZkracenyPopis *styl) : QObject(seznam), m_styl(styl) {}
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        auto *seznam = qobject_cast<QComboBox *>(objekt);
+        if (!seznam || udalost->type() != QEvent::ToolTip)
+            return false;
+        QStyleOptionComboBox o;
+        o.initFrom(seznam);
+        o.currentText = seznam->currentText();
+        o.currentIcon = seznam->itemIcon(seznam->currentIndex());
+        o.iconSize = seznam->iconSize();
+        if (o.fontMetrics.horizontalAdvance(o.currentText) <= m_styl->misto(&o, seznam))
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent *>(udalost)->globalPos(), o.currentText, seznam);
+        return true;
+    }
+
+private:
+    TZkracenyPopis *m_styl;
+};
+
+} // namespace
+
+QFont PismoFormulare()
+{
+    QFont pismo = QApplication::font();
+    pismo.setPixelSize(VelikostPisma);
+    return pismo;
+}
+
+void PouzijPismoFormulare(QWidget *okno)
+{
+    const QFont zaklad = PismoFormulare();
+    okno->setFont(zaklad);
+    for (QWidget *w : okno->findChildren<QWidget *>()) {
+        if (!w->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont f = w->font();
+        f.setFamilies(zaklad.families());
+        f.setFamily(zaklad.family());
+        f.setPixelSize(VelikostPisma);
+        w->setFont(f);
+    }
+}
+
+int MistoProText(const QWidget *w)
+{
+    QStyle *styl = w->style();
+    if (auto *b = qobject_cast<const QPushButton *>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        if (b->autoDefault() || b->isDefault())
+            o.features |= QStyleOptionButton::AutoDefaultButton;
+        return styl->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+    }
+    if (auto *b = qobject_cast<const QCheckBox *>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        return styl->subElementRect(QStyle::SE_CheckBoxContents, &o, b).width();
+    }
+    if (auto *b = qobject_cast<const QRadioButton *>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        return styl->subElementRect(QStyle::SE_RadioButtonContents, &o, b).width();
+    }
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) {
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->hasFrame() ? styl->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        const QRect obsah = styl->subElementRect(QStyle::SE_LineEditContents, &o, e);
+        const QMargins m = e->textMargins();
+        // One pixel more for the text cursor behind the last character.
+        return obsah.width() - m.left() - m.right() - 2 * OkrajEditu - 1;
+    }
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->contentsRect().width() - 2 * l->margin();
+    return w->width();
+}
+
+void RozsirNaText(QWidget *w, int levaMez, int pravaMez, const QString &text)
+{
+    const QString t = text.isNull() ? textOvladace(w) : text;
+    int potreba = w->fontMetrics().horizontalAdvance(t) - MistoProText(w);
+    if (qobject_cast<QPushButton *>(w))
+        potreba += VzduchTlacitka;
+    if (potreba <= 0)
+        return;
+    const int doprava = std::clamp(pravaMez - (w->x() + w->width()), 0, potreba);
+    const int doleva = std::clamp(w->x() - levaMez, 0, potreba - doprava);
+    w->setGeometry(w->x() - doleva, w->y(), w->width() + doprava + doleva, w->height());
+}
+
+void RozsirSeznamNaText(QComboBox *seznam, const QString &text)
+{
+    QStyleOptionComboBox o;
+    o.initFrom(seznam);
+    o.editable = seznam->isEditable();
+    o.rect = QRect(QPoint(), QSize(seznam->minimumWidth(), seznam->minimumHeight()));
+    const QRect pole =
+        seznam->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, seznam);
+    // The field inside has no frame, only its margins and the text cursor.
+    const int chybi = seznam->fontMetrics().horizontalAdvance(text) + 2 * OkrajEditu + 1 - pole.width();
+    if (chybi > 0)
+        seznam->setFixedWidth(o.rect.width() + chybi);
+}
+
+void ZkracujPolozky(QComboBox *seznam)
+{
+    auto *styl = new TZkracenyPopis;
+    styl->setParent(seznam);
+    seznam->setStyle(styl);
+    seznam->installEventFilter(new TNapovedaZkracenych(seznam, styl));
+    // The open list elides on its own where it is narrower than an entry.
+    seznam->view()->setTextElideMode(Qt::ElideRight);
+    QStyleOptionComboBox o;
+    o.initFrom(seznam);
+    o.iconSize = seznam->iconSize();
+    for (int i = 0; i < seznam->count(); ++i) {
+        const QString nazev = seznam->itemText(i);
+        o.currentIcon = seznam->itemIcon(i);
+        if (o.fontMetrics.horizontalAdvance(nazev) > styl->misto(&o, seznam))
+            seznam->setItemData(i, nazev, Qt::ToolTipRole);
+    }
+}
+
+QSize PresahPlochy(const QWidget *okno)
+{
+    const QScreen *s = Platforma::ObrazovkaHlavnihoOkna(okno);
+    if (!s)
+        return QSize(0, 0);
+    const QSize velikost = okno->size() + Platforma::OkrajeRamu(okno);
+    const QSize plocha = s->availableGeometry().size();
+    return QSize(std::max(0, velikost.width() - plocha.width()),
+                 std::max(0, velikost.height() - plocha.height()));
+}
+
+} // namespace Vzhled

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QColor;
+class QComboBox;
+class QWidget;
+
+// How the designed forms meet the desktop they run on: its fonts, its
+// screen size and its colours.
+namespace Vzhled {
+
+// The forms are designed for an 8-point face of 11 pixels that Linux does
+// not have: they take the desktop's own family at that pixel size.
+QFont PismoFormulare();
+// Gives a form that font; controls with a font of their own keep its style.
+void PouzijPismoFormulare(QWidget *okno);
+
+// The width the style leaves for the text of a label, button, check box,
+// radio button or edit field.
+int MistoProText(const QWidget *w);
+// Widens `w` so that `text` (by default its own) fits: to the right up to
+// the x coordinate `pravaMez` in its parent, then to the left down to
+// `levaMez`. It never gets narrower.
+void RozsirNaText(QWidget *w, int levaMez, int pravaMez, const QString &text = QString());
+
+// Widens an editable list of designed fixed width so that `text` shows whole
+// in its field.
+void RozsirSeznamNaText(QComboBox *seznam, const QString &text);
+
+// Elides the entries of a list that are wider than the list; the full name
+// is then its tooltip, in the closed list and in the open one.
+void ZkracujPolozky(QComboBox *seznam);
+
+// By how much the top-level window `okno`, with its frame, exceeds the
+// available area of the screen it opens on (zero where it fits).
+QSize PresahPlochy(const QWidget *okno);
+
+} // namespace Vzhled
