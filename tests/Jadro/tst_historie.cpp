@@ -1,4 +1,5 @@
 #include "Jadro/Historie.h"
+#include "SouborPomucky.h"
 #include "Jadro/IniSoubor.h"
 #include "Jadro/Kontrast.h"
 #include "Jadro/KontrastniOdstin.h"
@@ -12,19 +13,8 @@
 
 namespace {
 
-QByteArray obsahSouboru(const QString &cesta)
-{
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<nelze otevřít>");
-    return f.readAll();
-}
-
-bool zapisSoubor(const QString &cesta, const QByteArray &obsah)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
-}
+using SouborPomucky::obsahSouboru;
+using SouborPomucky::zapisSoubor;
 
 QList<TColor> rada(int od, int pocet)
 {

@@ -1,4 +1,5 @@
 #include "Jadro/IniSoubor.h"
+#include "SouborPomucky.h"
 #include "Jadro/Kodovani1250.h"
 
 #include <QDir>
@@ -26,19 +27,8 @@
 
 namespace {
 
-QByteArray obsahSouboru(const QString &cesta)
-{
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<nelze otevřít>");
-    return f.readAll();
-}
-
-bool zapisSoubor(const QString &cesta, const QByteArray &obsah)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
-}
+using SouborPomucky::obsahSouboru;
+using SouborPomucky::zapisSoubor;
 
 struct stat udajeSouboru(const QString &cesta)
 {

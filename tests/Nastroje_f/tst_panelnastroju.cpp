@@ -2,6 +2,7 @@
 // copy buttons through the real clipboard, the contrast checker, and the
 // history that the main window fills and keeps in Pigmo.ini.
 #include "../Hlavni_f/HlavniPomucky.h"
+#include "SouborPomucky.h"
 #include "Jadro/Kontrast.h"
 #include "Nastroje_f/Nastroje.h"
 #include "Nastroje_f/Vzorek.h"
@@ -23,19 +24,8 @@ using TestPomucky::PriModalnimOkne;
 
 namespace {
 
-QByteArray obsahSouboru(const QString &cesta)
-{
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<nelze otevřít>");
-    return f.readAll();
-}
-
-bool zapisSoubor(const QString &cesta, const QByteArray &obsah)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(obsah) == obsah.size();
-}
+using SouborPomucky::obsahSouboru;
+using SouborPomucky::zapisSoubor;
 
 TColor hex(const char *text) { return ZQColor(QColor(QLatin1String(text))); }
 
