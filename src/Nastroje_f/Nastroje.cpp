@@ -5,6 +5,7 @@
 #include "Jadro/Kontrast.h"
 #include "Jadro/KontrastniOdstin.h"
 #include "Jadro/PaletaGimp.h"
+#include "Jadro/Sablona.h"
 #include "Jadro/Texty.h"
 #include "Nastroje_f/Vzorek.h"
 #include "ui_Nastroje.h"
@@ -16,6 +17,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,24 +75,38 @@ TNastroje::TNastroje(const TIniHodnoty &hodnoty, THistorie &historie, QWidget *h
       m_historie(historie), m_hlavni(hlavni)
 {
     ui->setupUi(this);
-    m_radky = {ui->Ed_FormatDec, ui->Ed_FormatHex,   ui->Ed_FormatRgb,  ui->Ed_FormatSeznam,
-               ui->Ed_FormatHsl, ui->Ed_FormatHsv,   ui->Ed_FormatFloat, ui->Ed_FormatNazev};
-    m_kopirovat = {ui->Tl_KopirovatDec, ui->Tl_KopirovatHex,   ui->Tl_KopirovatRgb,
-                   ui->Tl_KopirovatSeznam, ui->Tl_KopirovatHsl, ui->Tl_KopirovatHsv,
-                   ui->Tl_KopirovatFloat, ui->Tl_KopirovatNazev};
+    m_radky = {ui->Ed_FormatDec,   ui->Ed_FormatHex,   ui->Ed_FormatRgb,   ui->Ed_FormatSeznam,
+               ui->Ed_FormatHsl,   ui->Ed_FormatHsv,   ui->Ed_FormatFloat, ui->Ed_FormatNazev,
+               ui->Ed_FormatOklch, ui->Ed_FormatOklab, ui->Ed_FormatLab,   ui->Ed_FormatLch,
+               ui->Ed_FormatHwb,   ui->Ed_FormatP3};
+    m_kopirovat = {ui->Tl_KopirovatDec,    ui->Tl_KopirovatHex,   ui->Tl_KopirovatRgb,
+                   ui->Tl_KopirovatSeznam, ui->Tl_KopirovatHsl,   ui->Tl_KopirovatHsv,
+                   ui->Tl_KopirovatFloat,  ui->Tl_KopirovatNazev, ui->Tl_KopirovatOklch,
+                   ui->Tl_KopirovatOklab,  ui->Tl_KopirovatLab,   ui->Tl_KopirovatLch,
+                   ui->Tl_KopirovatHwb,    ui->Tl_KopirovatP3};
     m_vzorky = {ui->Pa_Historie1,  ui->Pa_Historie2,  ui->Pa_Historie3,  ui->Pa_Historie4,
                 ui->Pa_Historie5,  ui->Pa_Historie6,  ui->Pa_Historie7,  ui->Pa_Historie8,
                 ui->Pa_Historie9,  ui->Pa_Historie10, ui->Pa_Historie11, ui->Pa_Historie12,
                 ui->Pa_Historie13, ui->Pa_Historie14, ui->Pa_Historie15, ui->Pa_Historie16};
-    const QLabel *popisky[] = {ui->La_FormatDec, ui->La_FormatHex,   ui->La_FormatRgb,
-                               ui->La_FormatSeznam, ui->La_FormatHsl, ui->La_FormatHsv,
-                               ui->La_FormatFloat, ui->La_FormatNazev};
+    const QLabel *popisky[] = {ui->La_FormatDec,    ui->La_FormatHex,   ui->La_FormatRgb,
+                               ui->La_FormatSeznam, ui->La_FormatHsl,   ui->La_FormatHsv,
+                               ui->La_FormatFloat,  ui->La_FormatNazev, ui->La_FormatOklch,
+                               ui->La_FormatOklab,  ui->La_FormatLab,   ui->La_FormatLch,
+                               ui->La_FormatHwb,    ui->La_FormatP3};
     for (int i = 0; i < PocetFormatu; ++i)
         m_kopirovat[size_t(i)]->setToolTip(
             tr("Zkopírovat řádek %1 do schránky").arg(popisky[i]->text()));
+    ui->Tl_KopirovatSablonu->setToolTip(tr("Zkopírovat barvu podle vlastní šablony z nastavení"));
+    // The widest line of the CSS forms shows whole; the column takes its width.
+    const QString nejsirsi = QStringLiteral("COLOR(DISPLAY-P3 0.0000 0.0000 0.0000)");
+    ui->Ed_FormatP3->setMinimumWidth(
+        std::max(ui->Ed_FormatP3->minimumWidth(),
+                 ui->Ed_FormatP3->fontMetrics().horizontalAdvance(nejsirsi) +
+                     ui->Ed_FormatP3->sizeHint().height()));
 
     ui->Ed_DruhaBarva->setText(TextFormatu(m_druha, EFormat::Hex));
     ui->La_ChybaDruhe->hide();
+    ObnovSablonu();
     PripojUdalosti();
     ObnovHistorii();
     ObnovKontrast();
@@ -102,6 +119,8 @@ void TNastroje::PripojUdalosti()
 {
     for (int i = 0; i < PocetFormatu; ++i)
         connect(m_kopirovat[size_t(i)], &QPushButton::clicked, this, [this, i] { KopirujRadek(i); });
+    connect(ui->Tl_KopirovatSablonu, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(ui->Ed_FormatSablona->text()); });
     connect(ui->Ed_DruhaBarva, &QLineEdit::textEdited, this, &TNastroje::DruhaBarvaZmenena);
     connect(ui->Tl_Bila, &QPushButton::clicked, this, [this] { NastavDruhou(MaxBarva); });
     connect(ui->Tl_Cerna, &QPushButton::clicked, this, [this] { NastavDruhou(0); });
@@ -130,7 +149,25 @@ void TNastroje::Zobraz(TColor barva)
             radek->setCursorPosition(0);
         }
     }
+    ObnovSablonu();
     ObnovKontrast();
+}
+
+// The template's line is there while the settings hold a template the copy
+// can fill.
+void TNastroje::ObnovSablonu()
+{
+    const bool platna = !m_hodnoty.SablonaKopie.isEmpty() && OverSablonu(m_hodnoty.SablonaKopie);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->La_FormatSablona, ui->Ed_FormatSablona,
+                                                       ui->Tl_KopirovatSablonu})
+        w->setVisible(platna);
+    const QString text =
+        platna ? TextSablony(m_hodnoty.SablonaKopie, m_barva, m_hodnoty.VelikostPismenUkladani == 1)
+               : QString();
+    if (ui->Ed_FormatSablona->text() != text) {
+        ui->Ed_FormatSablona->setText(text);
+        ui->Ed_FormatSablona->setCursorPosition(0);
+    }
 }
 
 void TNastroje::KopirujRadek(int format)

@@ -52,6 +52,7 @@ protected:
 
 private:
     void PripojUdalosti();
+    void ObnovSablonu();
     void KopirujRadek(int format);
     void DruhaBarvaZmenena();
     void NastavDruhou(TColor barva);
