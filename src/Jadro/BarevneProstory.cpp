@@ -403,38 +403,44 @@ Trojice MapujDoSrgb(const Trojice &oklch)
         return {1, 1, 1};
     if (oklch[0] <= 0)
         return {0, 0, 0};
-    const Trojice puvodni = OklchNaSrgb(oklch);
+    // The search runs in linear light: clipping there is clipping the
+    // encoded components (the curve keeps 0, 1 and the order), and it spares
+    // the curve's powers in every step.
+    // Rounding in the curve must not carry a component past 1.
+    auto zakoduj = [](const Trojice &linearni) { return Orizni(LinearniNaSrgb(linearni)); };
+    const Trojice puvodni = OklabNaLinearniSrgb(ZPolarni(oklch));
     if (VGamutuSrgb(puvodni))
-        return puvodni;
+        return zakoduj(puvodni);
 
     constexpr double jnd = 0.02, epsilon = 0.0001;
     Trojice soucasna = oklch;
     Trojice orizla = Orizni(puvodni);
-    double e = DeltaEOK(SrgbNaOklab(orizla), ZPolarni(soucasna));
+    double e = DeltaEOK(LinearniSrgbNaOklab(orizla), ZPolarni(soucasna));
     if (e < jnd)
-        return orizla;
+        return zakoduj(orizla);
     double min = 0, max = oklch[1];
     bool minVGamutu = true;
     while (max - min > epsilon) {
         const double chroma = (min + max) / 2;
         soucasna[1] = chroma;
-        const Trojice srgb = OklchNaSrgb(soucasna);
-        if (minVGamutu && VGamutuSrgb(srgb)) {
+        const Trojice oklab = ZPolarni(soucasna);
+        const Trojice linearni = OklabNaLinearniSrgb(oklab);
+        if (minVGamutu && VGamutuSrgb(linearni)) {
             min = chroma;
             continue;
         }
-        orizla = Orizni(srgb);
-        e = DeltaEOK(SrgbNaOklab(orizla), ZPolarni(soucasna));
+        orizla = Orizni(linearni);
+        e = DeltaEOK(LinearniSrgbNaOklab(orizla), oklab);
         if (e < jnd) {
             if (jnd - e < epsilon)
-                return orizla;
+                return zakoduj(orizla);
             minVGamutu = false;
             min = chroma;
         } else {
             max = chroma;
         }
     }
-    return orizla;
+    return zakoduj(orizla);
 }
 
 int KanalNaBajt(double v)

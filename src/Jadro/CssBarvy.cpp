@@ -4,6 +4,7 @@
 #include "Jadro/Formaty.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using namespace BarevneProstory;
@@ -95,6 +96,24 @@ qsizetype delkaCisla(QStringView t)
     return i;
 }
 
+// The number `delkaCisla` found, in the C locale whatever the user's is.
+bool prevedCislo(QStringView cislo, double &v)
+{
+    char znaky[64];
+    if (cislo.startsWith(QLatin1Char('+')))
+        cislo = cislo.mid(1);
+    if (cislo.size() >= qsizetype(sizeof znaky)) {
+        // Rare enough that Qt's slower conversion may take it.
+        bool ok = false;
+        v = cislo.toDouble(&ok);
+        return ok && std::isfinite(v);
+    }
+    for (qsizetype i = 0; i < cislo.size(); ++i)
+        znaky[i] = char(cislo[i].unicode());
+    const auto [konec, chyba] = std::from_chars(znaky, znaky + cislo.size(), v);
+    return chyba == std::errc() && konec == znaky + cislo.size() && std::isfinite(v);
+}
+
 bool ctiSlozku(QStringView token, TSlozka &s)
 {
     if (token.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) {
@@ -104,9 +123,8 @@ bool ctiSlozku(QStringView token, TSlozka &s)
     const qsizetype n = delkaCisla(token);
     if (n == 0)
         return false;
-    bool ok = false;
-    const double v = token.left(n).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0;
+    if (!prevedCislo(token.left(n), v))
         return false;
     const QStringView jednotka = token.mid(n);
     s.hodnota = v;
