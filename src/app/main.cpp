@@ -9,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    ObsadZavreneStandardniVystupy();
+
     // Commands for scripts are recognised before any application object
     // exists: they open no window and need no display.
     const TPrikazovyRadek prikaz = RozeberPrikazovyRadek(ArgumentyProgramu(argc, argv));

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <memory>
 
 Q_DECLARE_METATYPE(EPrikaz)
@@ -45,9 +46,13 @@ private slots:
 
     void proces_data();
     void proces();
+    void chybaZapisu_data();
+    void chybaZapisu();
     void nezapisujeNastaveni();
 
 private:
+    QProcessEnvironment prostredi() const;
+
     std::unique_ptr<QTemporaryDir> m_adresar;
     QString m_program;
 };
@@ -181,7 +186,6 @@ void TestPrikazy::proces_data()
     QTest::newRow("Czech word") << QStringList{"--to", "hex", "červená"} << 1 << nic << ZpravaJine;
     QTest::newRow("contrast with a bad colour") << QStringList{"--contrast", "white", "nic"} << 1 << nic
                                                 << ZpravaJine;
-
     // Unknown format: the names on standard error, status 2, and the
     // format is checked before the colour.
     const QString neznamy = QStringLiteral("pigmo: neznámý formát „%1“; formáty: ") + Formaty + QLatin1Char('\n');
@@ -236,13 +240,7 @@ void TestPrikazy::proces()
     QFETCH(QString, chyby);
 
     QProcess proces;
-    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-    prostredi.remove(QStringLiteral("DISPLAY"));
-    prostredi.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    prostredi.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    prostredi.insert(QStringLiteral("XDG_CONFIG_HOME"), m_adresar->filePath(QStringLiteral("config")));
-    proces.setProcessEnvironment(prostredi);
+    proces.setProcessEnvironment(prostredi());
     proces.setWorkingDirectory(m_adresar->path());
     proces.start(m_program, argumenty);
     QVERIFY(proces.waitForFinished(60000));
@@ -250,6 +248,56 @@ void TestPrikazy::proces()
     QCOMPARE(QString::fromUtf8(proces.readAllStandardError()), chyby);
     QCOMPARE(QString::fromUtf8(proces.readAllStandardOutput()), vystup);
     QCOMPARE(proces.exitCode(), kod);
+}
+
+// An answer that does not reach standard output is a failure, never 0: a
+// full disk, or an output the caller closed (the shell's ">&-").
+void TestPrikazy::chybaZapisu_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<bool>("zavreny");
+    QTest::addColumn<QString>("duvod");
+
+    const QStringList prikazy[] = {
+        {"--to", "hex", "red"}, {"--contrast", "black", "white"}, {"--help"}, {"--version"}};
+    for (const QStringList &p : prikazy) {
+        QTest::addRow("%s to /dev/full", qPrintable(p.first())) << p << false << qt_error_string(ENOSPC);
+        QTest::addRow("%s to a closed output", qPrintable(p.first())) << p << true << qt_error_string(EBADF);
+    }
+}
+
+void TestPrikazy::chybaZapisu()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(bool, zavreny);
+    QFETCH(QString, duvod);
+
+    QProcess proces;
+    proces.setProcessEnvironment(prostredi());
+    proces.setWorkingDirectory(m_adresar->path());
+    if (zavreny) {
+        proces.start(QStringLiteral("/bin/sh"),
+                     QStringList{"-c", "exec \"$0\" \"$@\" >&-", m_program} + argumenty);
+    } else {
+        proces.setStandardOutputFile(QStringLiteral("/dev/full"));
+        proces.start(m_program, argumenty);
+    }
+    QVERIFY(proces.waitForFinished(60000));
+    QCOMPARE(proces.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(proces.readAllStandardError()),
+             QStringLiteral("pigmo: standardní výstup nelze zapsat: %1\n").arg(duvod));
+    QCOMPARE(proces.exitCode(), 3);
+}
+
+QProcessEnvironment TestPrikazy::prostredi() const
+{
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.remove(QStringLiteral("DISPLAY"));
+    prostredi.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    prostredi.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    prostredi.insert(QStringLiteral("XDG_CONFIG_HOME"), m_adresar->filePath(QStringLiteral("config")));
+    return prostredi;
 }
 
 // Nothing but the program is left in its folder after all those runs, and
