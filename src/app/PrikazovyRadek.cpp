@@ -49,9 +49,16 @@ bool operandy(const QStringList &a, qsizetype i, int pocet, const QString &prepi
 }
 
 // The colour text read as the start-up argument is: trimmed, then imported.
+// Only an empty text differs: the window starts black with it, but a script
+// that passes an unset variable must not get black as an answer.
 bool prectiBarvu(const QString &text, TColor &barva, QTextStream &chyby)
 {
-    const TImportBarvy import = ImportujTextBarvy(OrizniRidiciZnaky(text), ZdrojPrikazovyRadek);
+    const QString orezany = OrizniRidiciZnaky(text);
+    if (orezany.trimmed().isEmpty()) {
+        chyby << QStringLiteral("pigmo: ") << TTexty::tr("prázdný text není barva") << '\n';
+        return false;
+    }
+    const TImportBarvy import = ImportujTextBarvy(orezany, ZdrojPrikazovyRadek);
     if (import.chyba != EChybaImportu::Zadna || import.zapisy.size() != 3) {
         chyby << import.zprava << '\n';
         return false;

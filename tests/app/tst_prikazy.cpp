@@ -186,6 +186,16 @@ void TestPrikazy::proces_data()
     QTest::newRow("Czech word") << QStringList{"--to", "hex", "červená"} << 1 << nic << ZpravaJine;
     QTest::newRow("contrast with a bad colour") << QStringList{"--contrast", "white", "nic"} << 1 << nic
                                                 << ZpravaJine;
+    // An empty or blank colour is no colour for a script (the window reads it as black).
+    const QString prazdna = QStringLiteral("pigmo: prázdný text není barva\n");
+    QTest::newRow("empty colour") << QStringList{"--to", "hex", ""} << 1 << nic << prazdna;
+    QTest::newRow("blank colour") << QStringList{"--lower", "--to", "dec", " \t "} << 1 << nic << prazdna;
+    QTest::newRow("no-break space only") << QStringList{"--to", "hex", "\u00a0"} << 1 << nic << prazdna;
+    QTest::newRow("contrast with an empty colour") << QStringList{"--contrast", "", "white"} << 1 << nic
+                                                   << prazdna;
+    QTest::newRow("contrast with a blank second colour") << QStringList{"--contrast", "black", "  "} << 1 << nic
+                                                         << prazdna;
+
     // Unknown format: the names on standard error, status 2, and the
     // format is checked before the colour.
     const QString neznamy = QStringLiteral("pigmo: neznámý formát „%1“; formáty: ") + Formaty + QLatin1Char('\n');
