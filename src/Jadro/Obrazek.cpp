@@ -14,7 +14,27 @@ namespace {
 // picture at 32 bits. It also covers a decoder whose header gives no size.
 constexpr int limitAlokaceMB = 256;
 
-QString prelozeno(const char *text) { return QCoreApplication::translate("Obrazek", text); }
+// The messages' translation context; lupdate cannot see a free tr().
+class TTexty {
+    Q_DECLARE_TR_FUNCTIONS(Obrazek)
+};
+
+QString zpravaPrilisVelky(const QString &jmeno, qint64 sirka, qint64 vyska)
+{
+    return TTexty::tr("Obrázek „%1“ má rozměry %2 × %3 bodů a je příliš velký. "
+                      "Program otevře obrázek nejvýše %4 × %4 bodů, "
+                      "celkem nejvýše %5 milionů bodů.")
+        .arg(jmeno)
+        .arg(sirka)
+        .arg(vyska)
+        .arg(MaxStranaBmp)
+        .arg(MaxBoduBmp / 1000000);
+}
+
+QString zpravaPoskozeny(const QString &jmeno)
+{
+    return TTexty::tr("Obrázek „%1“ je poškozený nebo neúplný.").arg(jmeno);
+}
 
 QImage selhani(QString *chyba, const QString &text)
 {
@@ -33,15 +53,15 @@ QImage nactiBmp(QIODevice &zarizeni, qint64 velikost, const QString &jmeno, QStr
 {
     const TBmpHlavicka h = ZkontrolujBmp(zarizeni.peek(DelkaHlavickyBmp), velikost);
     if (h.stav == TBmpHlavicka::PrilisVelky)
-        return selhani(chyba, ZpravaPrilisVelky(jmeno, h.sirka, h.vyska));
+        return selhani(chyba, zpravaPrilisVelky(jmeno, h.sirka, h.vyska));
     if (h.stav != TBmpHlavicka::VPoradku)
-        return selhani(chyba, ZpravaPoskozeny(jmeno));
+        return selhani(chyba, zpravaPoskozeny(jmeno));
     TBmpHlavicka vysledek;
     const QImage obrazek = DekodujBmp(zarizeni.read(h.potrebnaDelka), &vysledek);
     if (vysledek.stav == TBmpHlavicka::PrilisVelky)
-        return selhani(chyba, ZpravaPrilisVelky(jmeno, h.sirka, h.vyska));
+        return selhani(chyba, zpravaPrilisVelky(jmeno, h.sirka, h.vyska));
     if (obrazek.isNull())
-        return selhani(chyba, ZpravaPoskozeny(jmeno));
+        return selhani(chyba, zpravaPoskozeny(jmeno));
     return obrazek;
 }
 
@@ -56,30 +76,52 @@ QImage nactiZeZarizeni(QIODevice &zarizeni, qint64 velikost, const QString &jmen
     QImageReader ctenar(&zarizeni);
     ctenar.setDecideFormatFromContent(true);
     if (!ctenar.canRead())
-        return selhani(chyba, prelozeno("Soubor „%1“ není obrázek v žádném formátu, který program "
-                                        "umí otevřít.")
+        return selhani(chyba, TTexty::tr("Soubor „%1“ není obrázek v žádném formátu, který "
+                                         "program umí otevřít.")
                                   .arg(jmeno));
     const QSize rozmer = ctenar.size();
     if (rozmer.isValid() && prilisVelky(rozmer))
-        return selhani(chyba, ZpravaPrilisVelky(jmeno, rozmer.width(), rozmer.height()));
+        return selhani(chyba, zpravaPrilisVelky(jmeno, rozmer.width(), rozmer.height()));
     QImage obrazek;
     if (!ctenar.read(&obrazek) || obrazek.isNull())
-        return selhani(chyba, ZpravaPoskozeny(jmeno));
+        return selhani(chyba, zpravaPoskozeny(jmeno));
     return PrevezmiObrazek(obrazek, jmeno, chyba);
+}
+
+// Opens the file at `cesta` for reading, or says why it cannot.
+bool otevri(QFile &soubor, const QString &jmeno, QString *chyba)
+{
+    const QFileInfo info(soubor.fileName());
+    if (!info.exists()) {
+        selhani(chyba, TTexty::tr("Obrázek „%1“ nebyl nalezen.").arg(jmeno));
+        return false;
+    }
+    // Only an ordinary file: opening a pipe or a device could block forever.
+    if (!info.isFile() || !soubor.open(QIODevice::ReadOnly)) {
+        selhani(chyba, TTexty::tr("Obrázek „%1“ nelze otevřít pro čtení.").arg(jmeno));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 QImage NactiObrazek(const QString &cesta, const QString &jmeno, QString *chyba)
 {
-    const QFileInfo info(cesta);
-    if (!info.exists())
-        return selhani(chyba, prelozeno("Obrázek „%1“ nebyl nalezen.").arg(jmeno));
     QFile soubor(cesta);
-    // Only an ordinary file: opening a pipe or a device could block forever.
-    if (!info.isFile() || !soubor.open(QIODevice::ReadOnly))
-        return selhani(chyba, prelozeno("Obrázek „%1“ nelze otevřít pro čtení.").arg(jmeno));
+    if (!otevri(soubor, jmeno, chyba))
+        return QImage();
     return nactiZeZarizeni(soubor, soubor.size(), jmeno, chyba);
+}
+
+QImage NactiBmp(const QString &cesta, const QString &jmeno, QString *chyba)
+{
+    QFile soubor(cesta);
+    if (!otevri(soubor, jmeno, chyba))
+        return QImage();
+    if (soubor.peek(2) != "BM")
+        return selhani(chyba, TTexty::tr("Soubor „%1“ není obrázek ve formátu BMP.").arg(jmeno));
+    return nactiBmp(soubor, soubor.size(), jmeno, chyba);
 }
 
 QImage NactiObrazekZDat(const QByteArray &data, const QString &jmeno, QString *chyba)
@@ -93,13 +135,13 @@ QImage NactiObrazekZDat(const QByteArray &data, const QString &jmeno, QString *c
 QImage PrevezmiObrazek(const QImage &obrazek, const QString &jmeno, QString *chyba)
 {
     if (obrazek.isNull())
-        return selhani(chyba, ZpravaPoskozeny(jmeno));
+        return selhani(chyba, zpravaPoskozeny(jmeno));
     if (prilisVelky(obrazek.size()))
-        return selhani(chyba, ZpravaPrilisVelky(jmeno, obrazek.width(), obrazek.height()));
+        return selhani(chyba, zpravaPrilisVelky(jmeno, obrazek.width(), obrazek.height()));
     const QImage bezpecny = BezpecnyObrazek(obrazek);
     // Converting needs memory of its own.
     if (bezpecny.isNull())
-        return selhani(chyba, ZpravaPrilisVelky(jmeno, obrazek.width(), obrazek.height()));
+        return selhani(chyba, zpravaPrilisVelky(jmeno, obrazek.width(), obrazek.height()));
     return bezpecny;
 }
 

@@ -17,6 +17,10 @@
 // A picture file, read from its content whatever its name says.
 QImage NactiObrazek(const QString &cesta, const QString &jmeno, QString *chyba);
 
+// A BMP file (the eyedropper's list): any other content is refused as not
+// being one.
+QImage NactiBmp(const QString &cesta, const QString &jmeno, QString *chyba);
+
 // A picture file held in memory (the clipboard's bytes of a picture).
 QImage NactiObrazekZDat(const QByteArray &data, const QString &jmeno, QString *chyba);
 
