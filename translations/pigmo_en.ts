@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
-    <name>BmpSoubor</name>
-    <message>
-        <source>Obrázek „%1“ nebyl nalezen.</source>
-        <translation>The picture “%1” was not found.</translation>
-    </message>
-    <message>
-        <source>Obrázek „%1“ nelze otevřít pro čtení.</source>
-        <translation>The picture “%1” cannot be opened for reading.</translation>
-    </message>
-    <message>
-        <source>Soubor „%1“ není obrázek ve formátu BMP.</source>
-        <translation>The file “%1” is not a BMP picture.</translation>
-    </message>
-</context>
-<context>
     <name>ImportBarvy</name>
     <message>
         <source>Ve schránce</source>
@@ -200,6 +185,37 @@
         <source>Střední šedá</source>
         <translation>Medium grey</translation>
     </message>
+    <message>
+        <source>Systémová barva</source>
+        <translation>System color</translation>
+    </message>
+</context>
+<context>
+    <name>Obrazek</name>
+    <message>
+        <source>Obrázek „%1“ má rozměry %2 × %3 bodů a je příliš velký. Program otevře obrázek nejvýše %4 × %4 bodů, celkem nejvýše %5 milionů bodů.</source>
+        <translation>The picture “%1” measures %2 × %3 pixels and is too large. The program opens pictures of at most %4 × %4 pixels, %5 million pixels in all.</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ je poškozený nebo neúplný.</source>
+        <translation>The picture “%1” is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ není obrázek v žádném formátu, který program umí otevřít.</source>
+        <translation>The file “%1” is not a picture in any format the program can open.</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nebyl nalezen.</source>
+        <translation>The picture “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze otevřít pro čtení.</source>
+        <translation>The picture “%1” cannot be opened for reading.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ není obrázek ve formátu BMP.</source>
+        <translation>The file “%1” is not a BMP picture.</translation>
+    </message>
 </context>
 <context>
     <name>PaletaGimp</name>
@@ -217,6 +233,141 @@
     <message>
         <source>&apos;%1&apos; není platné šestnáctkové číslo.</source>
         <translation>&apos;%1&apos; is not a valid hexadecimal number.</translation>
+    </message>
+</context>
+<context>
+    <name>PrikazovyRadek</name>
+    <message>
+        <source>%1 potřebuje %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>nadbytečný argument „%1“</source>
+        <translation>extra argument “%1”</translation>
+    </message>
+    <message>
+        <source>prázdný text není barva</source>
+        <translation>an empty text is not a color</translation>
+    </message>
+    <message>
+        <source>neznámý formát „%1“; formáty: %2</source>
+        <translation>unknown format “%1”; formats: %2</translation>
+    </message>
+    <message>
+        <source>AA, běžný text (4.5:1)</source>
+        <translation>AA, normal text (4.5:1)</translation>
+    </message>
+    <message>
+        <source>AA, velký text (3:1)</source>
+        <translation>AA, large text (3:1)</translation>
+    </message>
+    <message>
+        <source>AAA, běžný text (7:1)</source>
+        <translation>AAA, normal text (7:1)</translation>
+    </message>
+    <message>
+        <source>AAA, velký text (4.5:1)</source>
+        <translation>AAA, large text (4.5:1)</translation>
+    </message>
+    <message>
+        <source>vyhovuje</source>
+        <translation>passes</translation>
+    </message>
+    <message>
+        <source>nevyhovuje</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>FORMÁT a BARVU</source>
+        <translation>FORMAT and COLOR</translation>
+    </message>
+    <message>
+        <source>dvě barvy</source>
+        <translation>two colors</translation>
+    </message>
+    <message>
+        <source>neznámý přepínač „%1“ (přepínače vypíše pigmo --help)</source>
+        <translation>unknown option “%1” (pigmo --help lists the options)</translation>
+    </message>
+    <message>
+        <source>nečekaný argument „%1“</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>--lower platí jen před --to</source>
+        <translation>--lower applies only before --to</translation>
+    </message>
+    <message>
+        <source>standardní výstup nelze zapsat: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>standardní výstup nelze zapsat</source>
+        <translation>cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>Použití:
+  pigmo [BARVA]                      otevře okno, případně s BARVOU
+  pigmo --pick [BARVA]               otevře okno a hned vybírá barvu z obrazovky
+  pigmo [--lower] --to FORMÁT BARVA  vypíše BARVU ve FORMÁTU
+  pigmo --contrast BARVA BARVA       vypíše kontrastní poměr dvou barev
+
+Přepínače:
+  --to FORMÁT BARVA   vypíše BARVU na jeden řádek ve FORMÁTU
+  --lower             (před --to) zapíše všechna písmena malá
+  --contrast A B      kontrastní poměr barev A a B podle WCAG 2 na prvním
+                      řádku (např. 4.47:1, useknutý na dvě desetinná místa),
+                      pod ním hodnocení úrovní AA a AAA
+  --pick              vybere barvu z obrazovky hned po startu
+  -h, --help          vypíše tuto nápovědu
+  -v, --version       vypíše verzi programu
+
+Formáty: dec, hex, rgb, list, hsl, hsv, float, name
+  (např. 33023, #FF8000, RGB(255, 128, 0), 255, 128, 0, HSL(30, 100%, 50%),
+  HSV(30, 100%, 100%), 1.000, 0.502, 0.000, ~DarkOrange)
+
+BARVA je text, jaký přijme i vložení ze schránky: #FF8000, #F80, 33023,
+RGB(255, 128, 0), 255, 128, 0, rgb(255 128 0), hsl(30, 100%, 50%),
+hsv(30deg 100% 100%), 1.0, 0.5, 0, nebo název barvy HTML (tomato).
+
+Příkazy neotvírají okno, nepotřebují grafické prostředí a nečtou ani
+nezapisují Pigmo.ini.
+
+Návratový kód: 0 v pořádku, 1 nečitelná barva (zpráva na standardní
+chybový výstup), 2 chybný příkaz nebo neznámý formát, 3 výsledek nelze
+zapsat na standardní výstup (např. plný disk).
+</source>
+        <translation>Usage:
+  pigmo [COLOR]                      opens the window, with COLOR if given
+  pigmo --pick [COLOR]               opens the window and picks a color from the screen
+  pigmo [--lower] --to FORMAT COLOR  prints COLOR in FORMAT
+  pigmo --contrast COLOR COLOR       prints the contrast ratio of two colors
+
+Options:
+  --to FORMAT COLOR   prints COLOR on one line in FORMAT
+  --lower             (before --to) writes every letter in lower case
+  --contrast A B      the WCAG 2 contrast ratio of colors A and B on the first
+                      line (e.g. 4.47:1, truncated to two decimals),
+                      below it the verdicts for levels AA and AAA
+  --pick              picks a color from the screen right after the start
+  -h, --help          prints this help
+  -v, --version       prints the program&apos;s version
+
+Formats: dec, hex, rgb, list, hsl, hsv, float, name
+  (e.g. 33023, #FF8000, RGB(255, 128, 0), 255, 128, 0, HSL(30, 100%, 50%),
+  HSV(30, 100%, 100%), 1.000, 0.502, 0.000, ~DarkOrange)
+
+COLOR is any text that pasting from the clipboard accepts: #FF8000, #F80,
+33023, RGB(255, 128, 0), 255, 128, 0, rgb(255 128 0), hsl(30, 100%, 50%),
+hsv(30deg 100% 100%), 1.0, 0.5, 0, or an HTML color name (tomato).
+
+The commands open no window, need no graphical session, and neither read
+nor write Pigmo.ini.
+
+Exit status: 0 success, 1 unreadable color (message on standard error),
+2 malformed command or unknown format, 3 the result could not be written
+to standard output (e.g. a full disk).
+</translation>
     </message>
 </context>
 <context>

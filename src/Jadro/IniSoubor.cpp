@@ -305,7 +305,7 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
     // left alone as it is for everybody else.
     const TPuvodniSoubor puvodni = puvodniSoubor(cesta);
     if (puvodni.existuje && !(puvodni.udaje.st_mode & S_IWUSR))
-        return selhani(QStringLiteral("soubor je chráněn proti zápisu"));
+        return selhani(QCoreApplication::translate("IniSoubor", "soubor je chráněn proti zápisu"));
 #endif
 
     QSaveFile soubor(cesta);

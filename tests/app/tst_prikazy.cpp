@@ -3,13 +3,13 @@
 // error and exit status, and no settings file written beside it.
 #include "app/PrikazovyRadek.h"
 #include "Jadro/Identita.h"
+#include "SouborPomucky.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 #include <memory>
 
 Q_DECLARE_METATYPE(EPrikaz)
@@ -48,6 +48,8 @@ private slots:
     void proces();
     void chybaZapisu_data();
     void chybaZapisu();
+    void jazyk_data();
+    void jazyk();
     void nezapisujeNastaveni();
 
 private:
@@ -266,13 +268,12 @@ void TestPrikazy::chybaZapisu_data()
 {
     QTest::addColumn<QStringList>("argumenty");
     QTest::addColumn<bool>("zavreny");
-    QTest::addColumn<QString>("duvod");
 
     const QStringList prikazy[] = {
         {"--to", "hex", "red"}, {"--contrast", "black", "white"}, {"--help"}, {"--version"}};
     for (const QStringList &p : prikazy) {
-        QTest::addRow("%s to /dev/full", qPrintable(p.first())) << p << false << qt_error_string(ENOSPC);
-        QTest::addRow("%s to a closed output", qPrintable(p.first())) << p << true << qt_error_string(EBADF);
+        QTest::addRow("%s to /dev/full", qPrintable(p.first())) << p << false;
+        QTest::addRow("%s to a closed output", qPrintable(p.first())) << p << true;
     }
 }
 
@@ -280,7 +281,6 @@ void TestPrikazy::chybaZapisu()
 {
     QFETCH(QStringList, argumenty);
     QFETCH(bool, zavreny);
-    QFETCH(QString, duvod);
 
     QProcess proces;
     proces.setProcessEnvironment(prostredi());
@@ -294,9 +294,97 @@ void TestPrikazy::chybaZapisu()
     }
     QVERIFY(proces.waitForFinished(60000));
     QCOMPARE(proces.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(proces.readAllStandardError()),
-             QStringLiteral("pigmo: standardní výstup nelze zapsat: %1\n").arg(duvod));
+    // One line with the system's reason, in the program's language.
+    const QString chyby = QString::fromUtf8(proces.readAllStandardError());
+    QVERIFY2(chyby.startsWith(QStringLiteral("pigmo: standardní výstup nelze zapsat: ")), qPrintable(chyby));
+    QVERIFY2(chyby.count(QLatin1Char('\n')) == 1 && chyby.endsWith(QLatin1Char('\n')), qPrintable(chyby));
     QCOMPARE(proces.exitCode(), 3);
+}
+
+// The command line speaks the user's language from the environment, as the
+// window does by default, and never looks at "Jazyk" in Pigmo.ini.
+void TestPrikazy::jazyk_data()
+{
+    QTest::addColumn<QStringList>("promenne"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    QTest::addColumn<QByteArray>("ini");       // Pigmo.ini beside the program
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("zacatekVystupu");
+    QTest::addColumn<QString>("chyby");
+
+    const QString nic;
+    const QByteArray bezIni;
+    const QString anglicky = QStringLiteral("Usage:\n  pigmo [COLOR] ");
+    const QString cesky = QStringLiteral("Použití:\n  pigmo [BARVA] ");
+    const QStringList napoveda{"--help"};
+    QTest::newRow("--help, LANG=en_US") << QStringList{"", "", "", "en_US.UTF-8"} << bezIni << napoveda << 0
+                                        << anglicky << nic;
+    QTest::newRow("--help, LANGUAGE=en over LANG=cs") << QStringList{"en:cs", "", "", "cs_CZ.UTF-8"} << bezIni
+                                                      << napoveda << 0 << anglicky << nic;
+    QTest::newRow("--help, LANG=de_DE is not Czech") << QStringList{"", "", "", "de_DE.UTF-8"} << bezIni
+                                                     << napoveda << 0 << anglicky << nic;
+    QTest::newRow("--help, LANG=C") << QStringList{"", "", "", "C"} << bezIni << napoveda << 0 << cesky << nic;
+    QTest::newRow("--help, LC_ALL=C over LANG=en") << QStringList{"", "C.UTF-8", "", "en_US.UTF-8"} << bezIni
+                                                   << napoveda << 0 << cesky << nic;
+    QTest::newRow("--help, LANGUAGE=cs over LANG=en") << QStringList{"cs", "", "", "en_US.UTF-8"} << bezIni
+                                                      << napoveda << 0 << cesky << nic;
+    QTest::newRow("Jazyk=2 in Pigmo.ini is ignored")
+        << QStringList{"", "", "", "C"} << QByteArray("[Formular]\r\nJazyk=2\r\n") << napoveda << 0 << cesky << nic;
+    QTest::newRow("Jazyk=1 in Pigmo.ini is ignored")
+        << QStringList{"", "", "", "en_US.UTF-8"} << QByteArray("[Formular]\r\nJazyk=1\r\n") << napoveda << 0
+        << anglicky << nic;
+
+    const QStringList en{"", "", "", "en_GB.UTF-8"};
+    QTest::newRow("contrast verdicts")
+        << en << bezIni << QStringList{"--contrast", "#777777", "white"} << 0
+        << radky({"4.47:1", "AA, normal text (4.5:1): fails", "AA, large text (3:1): passes",
+                  "AAA, normal text (7:1): fails", "AAA, large text (4.5:1): fails"})
+        << nic;
+    QTest::newRow("unknown option") << en << bezIni << QStringList{"--bogus"} << 2 << nic
+                                    << QStringLiteral("pigmo: unknown option “--bogus” (pigmo --help lists the options)\n");
+    QTest::newRow("missing colour") << en << bezIni << QStringList{"--to", "hex"} << 2 << nic
+                                    << QStringLiteral("pigmo: --to needs FORMAT and COLOR\n");
+    QTest::newRow("unknown format") << en << bezIni << QStringList{"--to", "css", "red"} << 2 << nic
+                                    << QStringLiteral("pigmo: unknown format “css”; formats: ") + Formaty + "\n";
+    QTest::newRow("empty colour") << en << bezIni << QStringList{"--to", "hex", ""} << 1 << nic
+                                  << QStringLiteral("pigmo: an empty text is not a color\n");
+    QTest::newRow("unreadable colour")
+        << en << bezIni << QStringList{"--to", "hex", "nic"} << 1 << nic
+        << QStringLiteral("The command-line argument holds a colour as a number, but it also contains characters "
+                          "other than digits.\n");
+}
+
+void TestPrikazy::jazyk()
+{
+    QFETCH(QStringList, promenne);
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, kod);
+    QFETCH(QString, zacatekVystupu);
+    QFETCH(QString, chyby);
+
+    const QString cestaIni = m_adresar->filePath(QStringLiteral("Pigmo.ini"));
+    if (!ini.isEmpty())
+        QVERIFY(SouborPomucky::zapisSoubor(cestaIni, ini));
+    QProcessEnvironment p = prostredi();
+    const char *const jmena[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int i = 0; i < 4; ++i) {
+        if (promenne.value(i).isEmpty())
+            p.remove(QLatin1String(jmena[i]));
+        else
+            p.insert(QLatin1String(jmena[i]), promenne.value(i));
+    }
+    QProcess proces;
+    proces.setProcessEnvironment(p);
+    proces.setWorkingDirectory(m_adresar->path());
+    proces.start(m_program, argumenty);
+    const bool skoncil = proces.waitForFinished(60000);
+    QFile::remove(cestaIni);
+    QVERIFY(skoncil);
+    const QString vystup = QString::fromUtf8(proces.readAllStandardOutput());
+    QCOMPARE(QString::fromUtf8(proces.readAllStandardError()), chyby);
+    QVERIFY2(vystup.startsWith(zacatekVystupu), qPrintable(vystup));
+    QCOMPARE(proces.exitCode(), kod);
 }
 
 QProcessEnvironment TestPrikazy::prostredi() const
