@@ -99,8 +99,8 @@
         <translation>The settings could not be saved to the file “%1”: %2.</translation>
     </message>
     <message>
-        <source>stávající soubor je větší než 16 MiB, a proto se nepřepisuje</source>
-        <translation>the existing file is larger than 16 MiB, so it is not overwritten</translation>
+        <source>soubor nastavení nesmí být větší než 16 MiB, a proto se nepřepisuje</source>
+        <translation>a settings file must not be larger than 16 MiB, so it is not overwritten</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,8 @@
 namespace {
 
 // A settings file is a few hundred bytes; anything this large is not one we
-// wrote. It reads as all defaults and is never replaced.
+// wrote. It reads as all defaults and is never replaced, and no save makes
+// a file larger than this: the next start would lose every setting.
 constexpr qint64 NejvetsiSoubor = qint64(16) * 1024 * 1024;
 
 // One key of Pigmo.ini: where it lives and which value it carries. The
@@ -116,10 +117,12 @@ QString textKlice(const TKlic &k, const TIniHodnoty &hodnoty, const TStartHodnot
 
 enum class TStavCteni { Nacteno, Chybi, NeniSoubor, PrilisVelky, Necitelny };
 
+// The same words for a file that is too large and for a save that would
+// make it so.
 QString duvodVelikosti()
 {
-    return QCoreApplication::translate("IniSoubor",
-                                       "stávající soubor je větší než 16 MiB, a proto se nepřepisuje");
+    return QCoreApplication::translate(
+        "IniSoubor", "soubor nastavení nesmí být větší než 16 MiB, a proto se nepřepisuje");
 }
 
 // The whole file, or why there is none. `duvod` gets the Czech reason for the
@@ -299,6 +302,8 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
     if (stav != TStavCteni::Nacteno && stav != TStavCteni::Chybi)
         return selhani(duvod);
     obsah = novyObsah(std::move(obsah), zapisovane, hodnoty, start, historie);
+    if (obsah.size() > NejvetsiSoubor)
+        return selhani(duvodVelikosti());
 
 #ifdef Q_OS_UNIX
     // The superuser could replace any file; one its owner may not write is

@@ -820,30 +820,53 @@ private slots:
         }
     }
 
-    // A file this large is not a settings file: it reads as defaults and is
-    // never replaced (a sparse file, so the test costs no disk space).
+    // A file over the cap is not a settings file: it reads as defaults and is
+    // never replaced. One at the cap reads, but a save that would push it
+    // past the cap is refused the same way, or the next start would lose
+    // everything. Sparse files, so the test costs no disk space.
+    void prilisVelkySouborSeNeprepisuje_data()
+    {
+        QTest::addColumn<qint64>("velikost");
+        QTest::addColumn<bool>("cte");
+        const qint64 mez = qint64(16) * 1024 * 1024;
+        QTest::newRow("over the cap") << mez + 1 << false;
+        QTest::newRow("at the cap") << mez << true;
+        QTest::newRow("just under the cap") << mez - 10 << true;
+    }
+
     void prilisVelkySouborSeNeprepisuje()
     {
+        QFETCH(qint64, velikost);
+        QFETCH(bool, cte);
+        const QByteArray zacatek("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n");
         {
             QFile f(cesta());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.write("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n") > 0);
-            QVERIFY(f.resize(qint64(16) * 1024 * 1024 + 1));
+            QVERIFY(f.write(zacatek) > 0);
+            QVERIFY(f.resize(velikost));
         }
         TIniHodnoty h;
         TStartHodnoty s;
         nacti(h, s);
-        QCOMPARE(rozdily(h, s, TIniHodnoty(), TStartHodnoty()), QStringList());
+        TIniHodnoty ocekavane;
+        if (cte) {
+            ocekavane.PamatovatBarvu = true;
+            ocekavane.WebZleva = 5;
+        }
+        QCOMPARE(rozdily(h, s, ocekavane, TStartHodnoty()), QStringList());
 
-        QString chyba;
-        QVERIFY(!TIniSoubor(cesta()).ZapisNastaveni(vyplnenyZaznam(), &chyba));
-        QVERIFY2(chyba.contains(QLatin1String("16 MiB")), qPrintable(chyba));
-        QVERIFY2(chyba.contains(QDir::toNativeSeparators(cesta())), qPrintable(chyba));
-        QCOMPARE(QFileInfo(cesta()).size(), qint64(16) * 1024 * 1024 + 1);
-        QFile f(cesta());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray zacatek("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n");
-        QCOMPARE(f.read(zacatek.size() + 1), zacatek + '\0');
+        for (bool priZavreni : {false, true}) {
+            QString chyba;
+            const TIniSoubor soubor(cesta());
+            QVERIFY(priZavreni ? !soubor.ZapisPriZavreni(vyplnenyZaznam(), 1, 2, 3, &chyba)
+                               : !soubor.ZapisNastaveni(vyplnenyZaznam(), &chyba));
+            QVERIFY2(chyba.contains(QLatin1String("16 MiB")), qPrintable(chyba));
+            QVERIFY2(chyba.contains(QDir::toNativeSeparators(cesta())), qPrintable(chyba));
+            QCOMPARE(QFileInfo(cesta()).size(), velikost);
+            QFile f(cesta());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.read(zacatek.size() + 1), zacatek + '\0');
+        }
     }
 
     // A file of nothing but line breaks, just under the cap (with room for the
