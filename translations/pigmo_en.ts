@@ -102,6 +102,10 @@
         <source>soubor nastavení nesmí být větší než 16 MiB, a proto se nepřepisuje</source>
         <translation>a settings file must not be larger than 16 MiB, so it is not overwritten</translation>
     </message>
+    <message>
+        <source>soubor v kódování UTF-16 obsahuje neplatné znaky, a proto se nepřepisuje</source>
+        <translation>the file in UTF-16 contains invalid characters, so it is not overwritten</translation>
+    </message>
 </context>
 <context>
     <name>KonstantyBarev</name>
