@@ -3,6 +3,7 @@
 #include "Jadro/BmpSoubor.h"
 #include "Jadro/Obrazek.h"
 #include "ui_TabulkaBarev.h"
+#include "util/BezNastaveniQt.h"
 #include "util/Platforma.h"
 #include "util/Vzhled.h"
 #include "util/Zpravy.h"
@@ -392,7 +393,11 @@ void TTabulkaBarev::Tl_OtevritClick()
         slozka = QDir::homePath();
     const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' ')))
                           + QStringLiteral(";;") + tr("Všechny soubory (*)");
-    const QString cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
+    QString cesta;
+    {
+        const TBezNastaveniQt bezNastaveni;
+        cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
+    }
     if (cesta.isEmpty())
         return;
     posledniSlozka() = QFileInfo(cesta).absolutePath();

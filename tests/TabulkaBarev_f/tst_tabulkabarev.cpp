@@ -188,6 +188,8 @@ private slots:
         // from reading whatever lies in the real one.
         QVERIFY(m_domov.isValid());
         qputenv("HOME", QFile::encodeName(m_domov.path()));
+        // Qt's settings would be written under this home too.
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void init()
@@ -644,6 +646,8 @@ private slots:
         QCOMPARE(okno.result(), 1);
         QCOMPARE(h.TabulkaVybranaBarva, int(barvaVzorku(&okno)));
         QCOMPARE(h.TabulkaVybranyObrazek, nazev);
+        // The file dialog keeps no state in Qt's settings file.
+        QCOMPARE(TestPomucky::SouboryPod(m_domov.filePath(QStringLiteral(".config"))), QStringList());
     }
 
     void odmitnutyObrazekZJinehoMista_data()
