@@ -209,15 +209,17 @@ void TTabulkaBarev::FormCreate()
 void TTabulkaBarev::NactiSeznamObrazku()
 {
     // Ordinary files only (no folders, hidden or system files), in the order
-    // the folder delivers them.
+    // the folder delivers them. No events are processed meanwhile: the
+    // window is still being built, and a handler run now would meet it half
+    // made. Names only are read, and the list takes them in one step, so
+    // even a folder of a hundred thousand pictures is listed at once.
+    QStringList nazvy;
     QDirIterator polozky(m_adresar, {QStringLiteral("*.bmp")}, QDir::Files);
     while (polozky.hasNext()) {
         polozky.next();
-        ui->ComboBox1->addItem(polozky.fileName());
-        // Keeps the screen alive over a long listing; user input waits, so
-        // that the main window cannot start a second eyedropper meanwhile.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        nazvy << polozky.fileName();
     }
+    ui->ComboBox1->addItems(nazvy);
 }
 
 void TTabulkaBarev::ComboBox1Select()

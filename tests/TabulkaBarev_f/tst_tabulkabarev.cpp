@@ -391,7 +391,12 @@ private slots:
         uloz(QStringLiteral("obr.bmp.bak"), vzor(4, 4, 24, false));
         QVERIFY(QDir(m_adresar->path()).mkdir(QStringLiteral("slozka.bmp")));
         TIniHodnoty h;
+        // Listing runs no event loop: a handler would meet the window half built.
+        bool udalostBehemStavby = false;
+        QObject casovac; // ends the timer with the test
+        QTimer::singleShot(0, &casovac, [&udalostBehemStavby] { udalostBehemStavby = true; });
         TTabulkaBarev okno(h, adresar());
+        QVERIFY(!udalostBehemStavby);
         QStringList polozky;
         for (int i = 0; i < seznam(&okno)->count(); ++i)
             polozky << seznam(&okno)->itemText(i);
