@@ -6,6 +6,7 @@
 #include "Hlavni_f/SpinTlacitko.h"
 #include "ui_Hlavni.h"
 #include "util/Platforma.h"
+#include "util/SystemoveBarvy.h"
 #include "Jadro/Prevody.h"
 #include "Jadro/Texty.h"
 #include "util/Vzhled.h"

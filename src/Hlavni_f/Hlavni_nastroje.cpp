@@ -6,6 +6,7 @@
 #include "Jadro/KonstantyBarev.h"
 #include "ui_Hlavni.h"
 #include "util/BezNastaveniQt.h"
+#include "util/SystemoveBarvy.h"
 
 #include <QColorDialog>
 
