@@ -66,12 +66,6 @@ bool schrankaNeseObrazek()
     return nesePixely(data) || !mistniSoubor(data).isEmpty();
 }
 
-void nastavBarvuPozadi(QWidget *w, const QColor &barva)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, barva);
-    w->setPalette(p);
-}
 } // namespace
 
 TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgramu, QWidget *parent)
@@ -84,7 +78,7 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     QWidget *plocha = ui->ScrollBox1->viewport();
-    nastavBarvuPozadi(plocha, Qt::white);
+    Vzhled::NastavBarvuPozadi(plocha, Qt::white);
     plocha->setAutoFillBackground(true);
     ui->Image1->installEventFilter(this);
 
@@ -200,7 +194,7 @@ void TTabulkaBarev::FormCreate()
 
     ui->Panel3->setGeometry(1, 3, sirkyPanelu[0] - 4, ui->StatusBar1->height() - 4);
     ui->Panel3->raise();
-    nastavBarvuPozadi(ui->Panel3, NaQColor(TColor(m_hodnoty.TabulkaVybranaBarva)));
+    Vzhled::NastavBarvuPozadi(ui->Panel3, NaQColor(TColor(m_hodnoty.TabulkaVybranaBarva)));
     ZobrazHodnoty();
     ui->Tl_Ok->setEnabled(false);
     seznam->setFocus();
@@ -273,7 +267,7 @@ void TTabulkaBarev::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
         return;
     // The stored value of the pixel, not what the screen shows of it.
     const QRgb bod = m_obrazek.pixel(x, y);
-    nastavBarvuPozadi(ui->Panel3, QColor(qRed(bod), qGreen(bod), qBlue(bod)));
+    Vzhled::NastavBarvuPozadi(ui->Panel3, QColor(qRed(bod), qGreen(bod), qBlue(bod)));
     ZobrazHodnoty();
     ui->Tl_Ok->setEnabled(true);
     ui->Tl_Ok->setFocus();
