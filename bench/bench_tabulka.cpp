@@ -5,7 +5,10 @@
 // The benchmark writes an 8000 x 6000 24-bit BMP (144 MB) into a temporary
 // folder. openVsBareLoad prints the median times of opening the eyedropper
 // on it (until the picture's first paint) and of a bare QImage load of the
-// same file, and their ratio, which is the figure to quote.
+// same file, and their ratio, which is the figure to quote. largeFolder
+// prints the median time of opening the eyedropper, until its first paint,
+// on a folder of 100000 small BMP files, all of which it lists before the
+// window shows.
 #include "TabulkaBarev_f/TabulkaBarev.h"
 #include "BenchPomucky.h"
 
@@ -111,6 +114,37 @@ private slots:
         qInfo("8000 x 6000 BMP: eyedropper open to first paint %.1f ms, bare QImage load %.1f ms, "
               "ratio %.2f",
               mt / 1e6, mh / 1e6, mt / mh);
+    }
+
+    void largeFolder()
+    {
+        constexpr int pocet = 100000;
+        QTemporaryDir slozka;
+        QVERIFY(slozka.isValid());
+        QByteArray maly("BM");
+        pridej32(maly, 58);
+        pridej32(maly, 0);
+        pridej32(maly, 54);
+        pridej32(maly, 40);
+        pridej32(maly, 1);
+        pridej32(maly, 1);
+        pridej32(maly, 1 | (24 << 16));
+        maly += QByteArray(24, '\0') + QByteArray(4, '\x7F');
+        for (int i = 0; i < pocet; ++i) {
+            QFile f(slozka.filePath(QStringLiteral("obr%1.bmp").arg(i)));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(maly) == maly.size());
+        }
+        std::vector<qint64> casy;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            TIniHodnoty h;
+            TTabulkaBarev okno(h, slozka.path() + QLatin1Char('/'));
+            BenchPomucky::UkazAPockejNaMalovani(okno);
+            casy.push_back(t.nsecsElapsed());
+        }
+        qInfo("folder of %d BMP files: eyedropper open to first paint %.1f ms", pocet,
+              BenchPomucky::Median(casy) / 1e6);
     }
 
     // One pick: the press on the picture up to the new swatch and texts.

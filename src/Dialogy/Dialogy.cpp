@@ -62,16 +62,6 @@ QLabel *novyPopisek(QWidget *rodic, const QString &jmeno, const QString &text, i
     return popisek;
 }
 
-void nastavStylPisma(QLabel *popisek, bool tucne, bool podtrzene)
-{
-    QFont pismo = popisek->font();
-    pismo.setBold(tucne);
-    pismo.setItalic(false);
-    pismo.setStrikeOut(false);
-    pismo.setUnderline(podtrzene);
-    popisek->setFont(pismo);
-}
-
 void nastavBarvuPisma(QLabel *popisek, const QColor &barva)
 {
     QPalette p = popisek->palette();
@@ -132,7 +122,7 @@ TOProgramu::TOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor Ba
     auto radek = [&](const char *jmenoPopisku, const QString &popisek, const char *jmenoHodnoty,
                      const QString &hodnota) {
         QLabel *p = novyPopisek(this, QLatin1String(jmenoPopisku), popisek, L, y);
-        nastavStylPisma(p, true, false);
+        Vzhled::NastavStylPisma(p, true, false);
         nastavBarvuPisma(p, barvaPopisku);
         p->adjustSize();
         // A caption longer than the designed column pushes the values right.
@@ -158,7 +148,7 @@ TOProgramu::TOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor Ba
     // Without an address a click would hand a bare "http://" to the desktop.
     if (!domovskaStranka.isEmpty()) {
         La_URL->setCursor(Qt::PointingHandCursor);
-        nastavStylPisma(La_URL, false, true);
+        Vzhled::NastavStylPisma(La_URL, false, true);
         nastavBarvuPisma(La_URL, QColor(128, 0, 0));
         La_URL->adjustSize();
         La_URL->installEventFilter(this);
@@ -210,9 +200,9 @@ void TOProgramu::La_URLClick(QLabel *Sender)
 }
 
 // The underline goes while the pointer is over the address.
-void TOProgramu::La_URLMouseEnter(QLabel *Sender) { nastavStylPisma(Sender, false, false); }
+void TOProgramu::La_URLMouseEnter(QLabel *Sender) { Vzhled::NastavStylPisma(Sender, false, false); }
 
-void TOProgramu::La_URLMouseLeave(QLabel *Sender) { nastavStylPisma(Sender, false, true); }
+void TOProgramu::La_URLMouseLeave(QLabel *Sender) { Vzhled::NastavStylPisma(Sender, false, true); }
 
 void ZobrazOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor BarvaPopisku,
                      const QString &VerzeProgramu, const QString &DatumVerze,

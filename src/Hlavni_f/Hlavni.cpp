@@ -6,6 +6,7 @@
 #include "Hlavni_f/SpinTlacitko.h"
 #include "ui_Hlavni.h"
 #include "util/Platforma.h"
+#include "util/SystemoveBarvy.h"
 #include "Jadro/Prevody.h"
 #include "Jadro/Texty.h"
 #include "util/Vzhled.h"
@@ -68,13 +69,6 @@ QIcon ikonaKapatka()
         kresba.addPixmap(p);
     }
     return QIcon::fromTheme(QStringLiteral("color-picker"), kresba);
-}
-
-void nastavBarvuPozadi(QWidget *w, const QColor &barva)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, barva);
-    w->setPalette(p);
 }
 
 // The designed boxes are a few pixels short for the desktop's faces: the
@@ -435,7 +429,7 @@ void THlavni::FormCreate(const QStringList &argumenty)
         {ui->Pa_RychlaVolba255, 16777215},
     };
     for (const auto &v : vzorky)
-        nastavBarvuPozadi(v.panel, NaQColor(v.barva));
+        Vzhled::NastavBarvuPozadi(v.panel, NaQColor(v.barva));
 
     Obsluz([&] { SynchronZobrazeni(QStringLiteral("Create")); });
 }
@@ -475,7 +469,7 @@ void THlavni::SynchronZobrazeni(const QString &puvod)
     auto g = [this] { return ui->GTrack->value(); };
     auto b = [this] { return ui->BTrack->value(); };
 
-    nastavBarvuPozadi(ui->Barva, QColor(r(), g(), b()));
+    Vzhled::NastavBarvuPozadi(ui->Barva, QColor(r(), g(), b()));
     if (puvod != puvodColorBox) {
         const uint barva = BarvaSwatche();
         int pozice = -1;

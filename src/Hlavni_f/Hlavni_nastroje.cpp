@@ -5,50 +5,16 @@
 #include "Cely_f/Cely.h"
 #include "Jadro/KonstantyBarev.h"
 #include "ui_Hlavni.h"
+#include "util/BezNastaveniQt.h"
+#include "util/SystemoveBarvy.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
 const QString puvodInverze = QStringLiteral("Tl_Inverze");
 const QString puvodColorDialog = QStringLiteral("ColorDialog");
 const QString puvodKontrast = QStringLiteral("Tl_Kontrast");
-
-// Qt's colour dialog keeps its custom colours in "QtProject.conf" in the
-// user's config folder: it reads them when the first dialog is made and
-// writes them back when a dialog in which one was added is destroyed. Pigmo
-// keeps no settings but its own file, so while the dialog lives that file is
-// looked for beneath the program file itself, where it can neither be found
-// nor created (a regular file cannot hold a folder). Custom colours then
-// start empty and last only until the program ends.
-class TBezNastaveniQt {
-public:
-    TBezNastaveniQt()
-    {
-        const QString program = QCoreApplication::applicationFilePath();
-        if (program.isEmpty() || !QFileInfo(program).isFile())
-            return;
-        m_puvodni = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                        QStringLiteral("QtProject"))
-                                  .fileName())
-                        .path();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           program + QStringLiteral("/nastaveni"));
-    }
-    ~TBezNastaveniQt()
-    {
-        if (!m_puvodni.isEmpty())
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_puvodni);
-    }
-    TBezNastaveniQt(const TBezNastaveniQt &) = delete;
-    TBezNastaveniQt &operator=(const TBezNastaveniQt &) = delete;
-
-private:
-    QString m_puvodni;
-};
 
 } // namespace
 

@@ -6,20 +6,7 @@
 #include "ui_Hlavni.h"
 #include "util/Shell.h"
 #include "util/Verze.h"
-
-namespace {
-
-void nastavPodtrzeni(QWidget *w, bool podtrzene)
-{
-    QFont pismo = w->font();
-    pismo.setBold(false);
-    pismo.setItalic(false);
-    pismo.setStrikeOut(false);
-    pismo.setUnderline(podtrzene);
-    w->setFont(pismo);
-}
-
-} // namespace
+#include "util/Vzhled.h"
 
 void THlavni::Tl_KonfigClick()
 {
@@ -39,9 +26,9 @@ void THlavni::Tl_KonfigClick()
 // What the desktop makes of the address is its own affair; nothing is reported.
 void THlavni::La_OnLineClick() { OtevriDokument(IniHodnoty.Link01, QString()); }
 
-void THlavni::La_OnLineMouseEnter() { nastavPodtrzeni(ui->La_OnLine, true); }
+void THlavni::La_OnLineMouseEnter() { Vzhled::NastavStylPisma(ui->La_OnLine, false, true); }
 
-void THlavni::La_OnLineMouseLeave() { nastavPodtrzeni(ui->La_OnLine, false); }
+void THlavni::La_OnLineMouseLeave() { Vzhled::NastavStylPisma(ui->La_OnLine, false, false); }
 
 void THlavni::Akce_AboutExecute()
 {

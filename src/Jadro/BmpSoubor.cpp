@@ -1,8 +1,5 @@
 #include "Jadro/BmpSoubor.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QtAlgorithms>
 
 #include <algorithm>
@@ -285,8 +282,6 @@ bool dekodujRle(const QByteArray &data, const TPopisBmp &p, const QRgb *paleta, 
     return true;
 }
 
-QString prelozeno(const char *text) { return QCoreApplication::translate("BmpSoubor", text); }
-
 } // namespace
 
 TBmpHlavicka ZkontrolujBmp(const QByteArray &zacatek, qint64 velikostSouboru)
@@ -332,63 +327,4 @@ QImage DekodujBmp(const QByteArray &data, TBmpHlavicka *hlavicka)
             r[x] |= cerna;
     }
     return vysledek(TBmpHlavicka::VPoradku, obr);
-}
-
-QString ZpravaPrilisVelky(const QString &jmeno, qint64 sirka, qint64 vyska)
-{
-    return prelozeno("Obrázek „%1“ má rozměry %2 × %3 bodů a je příliš velký. "
-                     "Program otevře obrázek nejvýše %4 × %4 bodů, "
-                     "celkem nejvýše %5 milionů bodů.")
-        .arg(jmeno)
-        .arg(sirka)
-        .arg(vyska)
-        .arg(MaxStranaBmp)
-        .arg(MaxBoduBmp / 1000000);
-}
-
-QString ZpravaPoskozeny(const QString &jmeno)
-{
-    return prelozeno("Obrázek „%1“ je poškozený nebo neúplný.").arg(jmeno);
-}
-
-QImage NactiBmp(const QString &cesta, const QString &jmeno, QString *chyba)
-{
-    auto selhani = [chyba](const QString &text) {
-        if (chyba)
-            *chyba = text;
-        return QImage();
-    };
-    const QFileInfo info(cesta);
-    if (!info.exists())
-        return selhani(
-            QCoreApplication::translate("BmpSoubor", "Obrázek „%1“ nebyl nalezen.").arg(jmeno));
-    QFile soubor(cesta);
-    // Only an ordinary file: opening a pipe or a device could block forever.
-    if (!info.isFile() || !soubor.open(QIODevice::ReadOnly))
-        return selhani(
-            QCoreApplication::translate("BmpSoubor", "Obrázek „%1“ nelze otevřít pro čtení.")
-                .arg(jmeno));
-
-    const TBmpHlavicka h = ZkontrolujBmp(soubor.peek(DelkaHlavickyBmp), soubor.size());
-    switch (h.stav) {
-    case TBmpHlavicka::VPoradku:
-        break;
-    case TBmpHlavicka::NeniBmp:
-        return selhani(
-            QCoreApplication::translate("BmpSoubor", "Soubor „%1“ není obrázek ve formátu BMP.")
-                .arg(jmeno));
-    case TBmpHlavicka::Poskozeny:
-        return selhani(ZpravaPoskozeny(jmeno));
-    case TBmpHlavicka::PrilisVelky:
-        return selhani(ZpravaPrilisVelky(jmeno, h.sirka, h.vyska));
-    }
-
-    // Only what the decoder can use is read: a file may be far longer.
-    TBmpHlavicka vysledek;
-    const QImage obrazek = DekodujBmp(soubor.read(h.potrebnaDelka), &vysledek);
-    if (obrazek.isNull())
-        return selhani(vysledek.stav == TBmpHlavicka::PrilisVelky
-                           ? ZpravaPrilisVelky(jmeno, h.sirka, h.vyska)
-                           : ZpravaPoskozeny(jmeno));
-    return obrazek;
 }

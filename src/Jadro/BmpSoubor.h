@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
 #include <QtGlobal>
 
 // Reading the eyedropper's BMP pictures. The header is checked before any
@@ -10,7 +9,8 @@
 // without any attempt to allocate it, and a file cut short is reported
 // instead of being shown half black. The decoder is our own: every pixel it
 // delivers comes from the file or is black (a pixel that an RLE file skips,
-// a colour index past the file's colour table). Needs no widget.
+// a colour index past the file's colour table). Files are opened, and their
+// failures worded, in Obrazek.h. Needs no widget.
 
 // The largest picture the eyedropper opens: each side, and all pixels
 // together (64 million pixels take 256 MB as 32-bit pixels).
@@ -48,12 +48,3 @@ TBmpHlavicka ZkontrolujBmp(const QByteArray &zacatek, qint64 velikostSouboru);
 // fails ZkontrolujBmp or its compressed pixel data end early; `hlavicka`,
 // when given, then tells why.
 QImage DekodujBmp(const QByteArray &data, TBmpHlavicka *hlavicka = nullptr);
-
-// The Czech message for a picture that cannot be opened, naming it as
-// `jmeno`; for a too large picture it gives its size and the limits.
-QString ZpravaPrilisVelky(const QString &jmeno, qint64 sirka, qint64 vyska);
-QString ZpravaPoskozeny(const QString &jmeno);
-
-// Loads the BMP file at `cesta`. On failure returns a null image and sets
-// `chyba` to a Czech message that names the file as `jmeno`.
-QImage NactiBmp(const QString &cesta, const QString &jmeno, QString *chyba);

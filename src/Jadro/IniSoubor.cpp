@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -17,7 +21,8 @@
 namespace {
 
 // A settings file is a few hundred bytes; anything this large is not one we
-// wrote. It reads as all defaults and is never replaced.
+// wrote. It reads as all defaults and is never replaced, and no save makes
+// a file larger than this: the next start would lose every setting.
 constexpr qint64 NejvetsiSoubor = qint64(16) * 1024 * 1024;
 
 // One key of Pigmo.ini: where it lives and which value it carries. The
@@ -118,15 +123,65 @@ QString textKlice(const TKlic &k, const TIniHodnoty &hodnoty, const TStartHodnot
 
 enum class TStavCteni { Nacteno, Chybi, NeniSoubor, PrilisVelky, Necitelny };
 
+// The same words for a file that is too large and for a save that would
+// make it so.
 QString duvodVelikosti()
 {
-    return QCoreApplication::translate("IniSoubor",
-                                       "stávající soubor je větší než 16 MiB, a proto se nepřepisuje");
+    return QCoreApplication::translate(
+        "IniSoubor", "soubor nastavení nesmí být větší než 16 MiB, a proto se nepřepisuje");
+}
+
+// Windows editors save "Unicode" text as UTF-16 with a byte-order mark. Such
+// a file stays UTF-16: the document works on it as UTF-8 behind a UTF-8 mark
+// (an encoding it keeps and never second-guesses), and the result goes back
+// to UTF-16 of the same byte order. Both ways are exact for valid UTF-16, so
+// every line the program does not own keeps its bytes.
+const QByteArray znackaUtf8("\xEF\xBB\xBF");
+
+std::optional<QStringConverter::Encoding> kodovaniUtf16(const QByteArray &bajty)
+{
+    if (bajty.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bajty.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+QByteArray znackaUtf16(QStringConverter::Encoding kodovani)
+{
+    return kodovani == QStringConverter::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+}
+
+// False for bytes that are not UTF-16 (an odd count, a lone surrogate): they
+// would not come back as they were.
+bool zUtf16(const QByteArray &bajty, QStringConverter::Encoding kodovani, QByteArray *utf8)
+{
+    if (bajty.size() % 2)
+        return false;
+    // The mark is skipped here; a second one right after it is text.
+    QStringDecoder dekoder(kodovani, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = dekoder.decode(QByteArrayView(bajty).sliced(2));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return false;
+    }
+    *utf8 = znackaUtf8 + text.toUtf8();
+    return true;
+}
+
+QByteArray doUtf16(const QByteArray &utf8, QStringConverter::Encoding kodovani)
+{
+    QStringEncoder koder(kodovani, QStringEncoder::Flag::Stateless);
+    return znackaUtf16(kodovani) + QByteArray(koder.encode(QString::fromUtf8(utf8.mid(znackaUtf8.size()))));
 }
 
 // The whole file, or why there is none. `duvod` gets the Czech reason for the
-// states that forbid replacing the file.
-TStavCteni nactiBajty(const QString &cesta, QByteArray *bajty, QString *duvod)
+// states that forbid replacing the file. A file in UTF-16 comes as UTF-8
+// with its mark, and `utf16` (when given) gets its encoding.
+TStavCteni nactiBajty(const QString &cesta, QByteArray *bajty, QString *duvod,
+                      std::optional<QStringConverter::Encoding> *utf16 = nullptr)
 {
     const QFileInfo info(cesta);
     if (!info.exists())
@@ -174,6 +229,18 @@ TStavCteni nactiBajty(const QString &cesta, QByteArray *bajty, QString *duvod)
             *duvod = duvodVelikosti();
             return TStavCteni::PrilisVelky;
         }
+    }
+    if (const auto kodovani = kodovaniUtf16(*bajty)) {
+        QByteArray utf8;
+        if (!zUtf16(*bajty, *kodovani, &utf8)) {
+            bajty->clear();
+            *duvod = QCoreApplication::translate(
+                "IniSoubor", "soubor v kódování UTF-16 obsahuje neplatné znaky, a proto se nepřepisuje");
+            return TStavCteni::Necitelny;
+        }
+        *bajty = std::move(utf8);
+        if (utf16)
+            *utf16 = kodovani;
     }
     return TStavCteni::Nacteno;
 }
@@ -297,17 +364,27 @@ bool zapis(const QString &cesta, const std::vector<const TKlic *> &zapisovane,
 
     QByteArray obsah;
     QString duvod;
-    const TStavCteni stav = nactiBajty(cesta, &obsah, &duvod);
+    std::optional<QStringConverter::Encoding> utf16;
+    const TStavCteni stav = nactiBajty(cesta, &obsah, &duvod, &utf16);
     if (stav != TStavCteni::Nacteno && stav != TStavCteni::Chybi)
         return selhani(duvod);
     obsah = novyObsah(std::move(obsah), zapisovane, hodnoty, start, historie);
+    if (utf16) {
+        // The document keeps a UTF-8 mark; without it the bytes would not
+        // be the UTF-8 they must be to go back.
+        if (!obsah.startsWith(znackaUtf8))
+            return selhani(QCoreApplication::translate("IniSoubor", "zápis se nezdařil"));
+        obsah = doUtf16(obsah, *utf16);
+    }
+    if (obsah.size() > NejvetsiSoubor)
+        return selhani(duvodVelikosti());
 
 #ifdef Q_OS_UNIX
     // The superuser could replace any file; one its owner may not write is
     // left alone as it is for everybody else.
     const TPuvodniSoubor puvodni = puvodniSoubor(cesta);
     if (puvodni.existuje && !(puvodni.udaje.st_mode & S_IWUSR))
-        return selhani(QStringLiteral("soubor je chráněn proti zápisu"));
+        return selhani(QCoreApplication::translate("IniSoubor", "soubor je chráněn proti zápisu"));
 #endif
 
     QSaveFile soubor(cesta);

@@ -11,7 +11,11 @@
 // keys, sections, comments) byte for byte as it was; the new file replaces
 // the old one atomically, so a failed write leaves the old file whole, and
 // takes over its owner, group and mode where the process may set them. A file
-// larger than 16 MiB, or one its owner may not write, is never replaced.
+// larger than 16 MiB, or one its owner may not write, is never replaced, and
+// no save makes a file larger than that. A file in UTF-16 with its byte-order
+// mark (Windows editors' "Unicode") is read and written back in UTF-16 of the
+// same byte order; one that is not valid UTF-16 reads as defaults and is
+// never replaced.
 class TIniSoubor {
 public:
     explicit TIniSoubor(QString cesta);

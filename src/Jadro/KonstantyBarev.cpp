@@ -1,13 +1,14 @@
 #include "Jadro/KonstantyBarev.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QPalette>
 #include <iterator>
 
 namespace {
 
 constexpr TColor sys(int cislo) { return 0xFF000000u | TColor(cislo); }
+
+// The label of every system colour, translated where it is shown.
+constexpr const char *systemova = QT_TRANSLATE_NOOP("KonstantyBarev", "Systémová barva");
 
 const TKonstantaBarvy konstanty[PocetKonstantBarev] = {
     {"Black", 0, QT_TRANSLATE_NOOP("KonstantyBarev", "Černá")},
@@ -30,81 +31,40 @@ const TKonstantaBarvy konstanty[PocetKonstantBarev] = {
     {"Sky Blue", 15780518, QT_TRANSLATE_NOOP("KonstantyBarev", "Nebeská modř")},
     {"Cream", 15793151, QT_TRANSLATE_NOOP("KonstantyBarev", "Krémová")},
     {"Medium Gray", 10789024, QT_TRANSLATE_NOOP("KonstantyBarev", "Střední šedá")},
-    {"Active Border", sys(10), "Systémová barva"},
-    {"Active Caption", sys(2), "Systémová barva"},
-    {"Application Workspace", sys(12), "Systémová barva"},
-    {"Background", sys(1), "Systémová barva"},
-    {"Button Face", sys(15), "Systémová barva"},
-    {"Button Highlight", sys(20), "Systémová barva"},
-    {"Button Shadow", sys(16), "Systémová barva"},
-    {"Button Text", sys(18), "Systémová barva"},
-    {"Caption Text", sys(9), "Systémová barva"},
-    {"Gradient Active Caption", sys(27), "Systémová barva"},
-    {"Gradient Inactive Caption", sys(28), "Systémová barva"},
-    {"Gray Text", sys(17), "Systémová barva"},
-    {"Highlight Background", sys(13), "Systémová barva"},
-    {"Highlight Text", sys(14), "Systémová barva"},
-    {"Hot Light", sys(26), "Systémová barva"},
-    {"Inactive Border", sys(11), "Systémová barva"},
-    {"Inactive Caption", sys(3), "Systémová barva"},
-    {"Inactive Caption Text", sys(19), "Systémová barva"},
-    {"Info Background", sys(24), "Systémová barva"},
-    {"Info Text", sys(23), "Systémová barva"},
-    {"Menu Background", sys(4), "Systémová barva"},
-    {"Menu Bar", sys(30), "Systémová barva"},
-    {"Menu Highlight", sys(29), "Systémová barva"},
-    {"Menu Text", sys(7), "Systémová barva"},
-    {"Scroll Bar", sys(0), "Systémová barva"},
-    {"3D Dark Shadow", sys(21), "Systémová barva"},
-    {"3D Light", sys(22), "Systémová barva"},
-    {"Window Background", sys(5), "Systémová barva"},
-    {"Window Frame", sys(6), "Systémová barva"},
-    {"Window Text", sys(8), "Systémová barva"},
+    {"Active Border", sys(10), systemova},
+    {"Active Caption", sys(2), systemova},
+    {"Application Workspace", sys(12), systemova},
+    {"Background", sys(1), systemova},
+    {"Button Face", sys(15), systemova},
+    {"Button Highlight", sys(20), systemova},
+    {"Button Shadow", sys(16), systemova},
+    {"Button Text", sys(18), systemova},
+    {"Caption Text", sys(9), systemova},
+    {"Gradient Active Caption", sys(27), systemova},
+    {"Gradient Inactive Caption", sys(28), systemova},
+    {"Gray Text", sys(17), systemova},
+    {"Highlight Background", sys(13), systemova},
+    {"Highlight Text", sys(14), systemova},
+    {"Hot Light", sys(26), systemova},
+    {"Inactive Border", sys(11), systemova},
+    {"Inactive Caption", sys(3), systemova},
+    {"Inactive Caption Text", sys(19), systemova},
+    {"Info Background", sys(24), systemova},
+    {"Info Text", sys(23), systemova},
+    {"Menu Background", sys(4), systemova},
+    {"Menu Bar", sys(30), systemova},
+    {"Menu Highlight", sys(29), systemova},
+    {"Menu Text", sys(7), systemova},
+    {"Scroll Bar", sys(0), systemova},
+    {"3D Dark Shadow", sys(21), systemova},
+    {"3D Light", sys(22), systemova},
+    {"Window Background", sys(5), systemova},
+    {"Window Frame", sys(6), systemova},
+    {"Window Text", sys(8), systemova},
 };
-
-struct TRole {
-    QPalette::ColorGroup skupina;
-    QPalette::ColorRole role;
-};
-
-// The desktop palette's nearest counterpart of each system-colour number.
-TRole roleSystemoveBarvy(int cislo)
-{
-    constexpr auto A = QPalette::Active;
-    switch (cislo) {
-    case 0: return {A, QPalette::Midlight};           // scroll bar
-    case 1: return {A, QPalette::Dark};               // desktop background
-    case 2: case 13: case 27: case 29: return {A, QPalette::Highlight};
-    case 3: case 12: case 28: return {A, QPalette::Mid};
-    case 4: case 30: return {A, QPalette::Window};    // menu, menu bar
-    case 5: return {A, QPalette::Base};               // window background
-    case 6: case 21: return {A, QPalette::Shadow};
-    case 7: return {A, QPalette::WindowText};         // menu text
-    case 8: return {A, QPalette::Text};               // window text
-    case 9: case 14: return {A, QPalette::HighlightedText};
-    case 10: case 11: case 15: return {A, QPalette::Button};
-    case 16: return {A, QPalette::Dark};              // button shadow
-    case 17: return {QPalette::Disabled, QPalette::Text};
-    case 18: return {A, QPalette::ButtonText};
-    case 19: return {QPalette::Inactive, QPalette::HighlightedText};
-    case 20: return {A, QPalette::Light};
-    case 22: return {A, QPalette::Midlight};
-    case 23: return {A, QPalette::ToolTipText};
-    case 24: return {A, QPalette::ToolTipBase};
-    case 26: return {A, QPalette::Link};
-    default: return {A, QPalette::Button};
-    }
-}
 
 } // namespace
 
 const TKonstantaBarvy &KonstantaBarvy(int pozice) { return konstanty[pozice]; }
 
-TColor SystemovaBarvaNaRGB(TColor c)
-{
-    if (!JeSystemovaBarva(c))
-        return c;
-    const TRole r = roleSystemoveBarvy(int(c & 0xFF));
-    return ZQColor(QGuiApplication::palette().color(r.skupina, r.role));
-}
 static_assert(std::size(konstanty) == PocetKonstantBarev);

@@ -19,6 +19,5 @@ const TKonstantaBarvy &KonstantaBarvy(int pozice);
 
 inline bool JeSystemovaBarva(TColor c) { return (c >> 24) == 0xFF; }
 
-// The desktop's current colour for a system-colour reference; a plain RGB
-// value passes unchanged.
-TColor SystemovaBarvaNaRGB(TColor c);
+// The desktop's colour of a system colour: SystemovaBarvaNaRGB() in
+// util/SystemoveBarvy.h.

@@ -9,6 +9,7 @@
 #include "Jadro/Texty.h"
 #include "Nastroje_f/Vzorek.h"
 #include "ui_Nastroje.h"
+#include "util/BezNastaveniQt.h"
 #include "util/Zpravy.h"
 
 #include <QClipboard>
@@ -255,6 +256,8 @@ void TNastroje::ObnovHistorii()
 
 void TNastroje::UlozitPaletu()
 {
+    // Declared first, so that it outlives the dialog, whose destruction writes.
+    const TBezNastaveniQt bezNastaveni;
     QFileDialog dialog(this, tr("Uložit historii jako paletu GIMP"));
     dialog.setObjectName(QStringLiteral("DialogPalety"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

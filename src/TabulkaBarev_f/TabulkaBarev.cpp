@@ -3,6 +3,7 @@
 #include "Jadro/BmpSoubor.h"
 #include "Jadro/Obrazek.h"
 #include "ui_TabulkaBarev.h"
+#include "util/BezNastaveniQt.h"
 #include "util/Platforma.h"
 #include "util/Vzhled.h"
 #include "util/Zpravy.h"
@@ -65,12 +66,6 @@ bool schrankaNeseObrazek()
     return nesePixely(data) || !mistniSoubor(data).isEmpty();
 }
 
-void nastavBarvuPozadi(QWidget *w, const QColor &barva)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, barva);
-    w->setPalette(p);
-}
 } // namespace
 
 TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgramu, QWidget *parent)
@@ -83,7 +78,7 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     QWidget *plocha = ui->ScrollBox1->viewport();
-    nastavBarvuPozadi(plocha, Qt::white);
+    Vzhled::NastavBarvuPozadi(plocha, Qt::white);
     plocha->setAutoFillBackground(true);
     ui->Image1->installEventFilter(this);
 
@@ -199,7 +194,7 @@ void TTabulkaBarev::FormCreate()
 
     ui->Panel3->setGeometry(1, 3, sirkyPanelu[0] - 4, ui->StatusBar1->height() - 4);
     ui->Panel3->raise();
-    nastavBarvuPozadi(ui->Panel3, NaQColor(TColor(m_hodnoty.TabulkaVybranaBarva)));
+    Vzhled::NastavBarvuPozadi(ui->Panel3, NaQColor(TColor(m_hodnoty.TabulkaVybranaBarva)));
     ZobrazHodnoty();
     ui->Tl_Ok->setEnabled(false);
     seznam->setFocus();
@@ -208,15 +203,17 @@ void TTabulkaBarev::FormCreate()
 void TTabulkaBarev::NactiSeznamObrazku()
 {
     // Ordinary files only (no folders, hidden or system files), in the order
-    // the folder delivers them.
+    // the folder delivers them. No events are processed meanwhile: the
+    // window is still being built, and a handler run now would meet it half
+    // made. Names only are read, and the list takes them in one step, so
+    // even a folder of a hundred thousand pictures is listed at once.
+    QStringList nazvy;
     QDirIterator polozky(m_adresar, {QStringLiteral("*.bmp")}, QDir::Files);
     while (polozky.hasNext()) {
         polozky.next();
-        ui->ComboBox1->addItem(polozky.fileName());
-        // Keeps the screen alive over a long listing; user input waits, so
-        // that the main window cannot start a second eyedropper meanwhile.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        nazvy << polozky.fileName();
     }
+    ui->ComboBox1->addItems(nazvy);
 }
 
 void TTabulkaBarev::ComboBox1Select()
@@ -270,7 +267,7 @@ void TTabulkaBarev::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int 
         return;
     // The stored value of the pixel, not what the screen shows of it.
     const QRgb bod = m_obrazek.pixel(x, y);
-    nastavBarvuPozadi(ui->Panel3, QColor(qRed(bod), qGreen(bod), qBlue(bod)));
+    Vzhled::NastavBarvuPozadi(ui->Panel3, QColor(qRed(bod), qGreen(bod), qBlue(bod)));
     ZobrazHodnoty();
     ui->Tl_Ok->setEnabled(true);
     ui->Tl_Ok->setFocus();
@@ -392,7 +389,11 @@ void TTabulkaBarev::Tl_OtevritClick()
         slozka = QDir::homePath();
     const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' ')))
                           + QStringLiteral(";;") + tr("Všechny soubory (*)");
-    const QString cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
+    QString cesta;
+    {
+        const TBezNastaveniQt bezNastaveni;
+        cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
+    }
     if (cesta.isEmpty())
         return;
     posledniSlozka() = QFileInfo(cesta).absolutePath();

@@ -21,12 +21,6 @@ constexpr int sloupecRgb = 4;
 constexpr int sloupecVzorek = 5;
 constexpr int sirkySloupcu[] = {30, 158, 60, 61, 80, 222};
 
-void nastavBarvuPozadi(QWidget *w, const QColor &barva)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, barva);
-    w->setPalette(p);
-}
 } // namespace
 
 // Lets the window paint the swatch column over what the grid drew.
@@ -88,7 +82,7 @@ TWeb::TWeb(TIniHodnoty &hodnoty, QWidget *parent)
     ui->Tl_Ok->setAutoDefault(false);
     ui->Tl_Ok->setDefault(true);
     ui->Tl_Ok->setDefault(false);
-    nastavBarvuPozadi(ui->Panel1, palette().color(QPalette::Window));
+    Vzhled::NastavBarvuPozadi(ui->Panel1, palette().color(QPalette::Window));
 
     connect(ui->Grid, &QTableWidget::cellClicked, this, [this] { GridClick(); });
     connect(ui->Grid, &TWebMrizka::PosunVyberu, this, [this] { GridClick(); });
@@ -180,7 +174,7 @@ void TWeb::GridClick()
         return;
     ui->La_NazevBarvy->setText(ui->Grid->item(r, sloupecNazev)->text());
     ui->La_NazevBarvy->adjustSize();
-    nastavBarvuPozadi(ui->Panel1, NaQColor(ui->Grid->item(r, sloupecDec)->text().toUInt()));
+    Vzhled::NastavBarvuPozadi(ui->Panel1, NaQColor(ui->Grid->item(r, sloupecDec)->text().toUInt()));
     ui->Tl_Ok->setEnabled(true);
     ui->Tl_Ok->setDefault(true);
 }

@@ -10,11 +10,20 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PrikazovyRadek", text); }
+// The texts' translation context; lupdate cannot see a free tr().
+class TTexty {
+    Q_DECLARE_TR_FUNCTIONS(PrikazovyRadek)
+};
 
 TPrikazovyRadek chyba(const QString &radek)
 {
@@ -30,20 +39,27 @@ bool operandy(const QStringList &a, qsizetype i, int pocet, const QString &prepi
               TPrikazovyRadek &p)
 {
     if (a.size() - i - 1 < pocet) {
-        p = chyba(tr("%1 potřebuje %2").arg(prepinac, coChybi));
+        p = chyba(TTexty::tr("%1 potřebuje %2").arg(prepinac, coChybi));
         return false;
     }
     if (a.size() - i - 1 > pocet) {
-        p = chyba(tr("nadbytečný argument „%1“").arg(a[i + 1 + pocet]));
+        p = chyba(TTexty::tr("nadbytečný argument „%1“").arg(a[i + 1 + pocet]));
         return false;
     }
     return true;
 }
 
 // The colour text read as the start-up argument is: trimmed, then imported.
+// Only an empty text differs: the window starts black with it, but a script
+// that passes an unset variable must not get black as an answer.
 bool prectiBarvu(const QString &text, TColor &barva, QTextStream &chyby)
 {
-    const TImportBarvy import = ImportujTextBarvy(OrizniRidiciZnaky(text), ZdrojPrikazovyRadek);
+    const QString orezany = OrizniRidiciZnaky(text);
+    if (orezany.trimmed().isEmpty()) {
+        chyby << QStringLiteral("pigmo: ") << TTexty::tr("prázdný text není barva") << '\n';
+        return false;
+    }
+    const TImportBarvy import = ImportujTextBarvy(orezany, ZdrojPrikazovyRadek);
     if (import.chyba != EChybaImportu::Zadna || import.zapisy.size() != 3) {
         chyby << import.zprava << '\n';
         return false;
@@ -69,7 +85,7 @@ int prevod(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
         }
     } else if (!FormatPodleNazvu(p.format, &format)) {
         chyby << QStringLiteral("pigmo: ")
-              << tr("neznámý formát „%1“; formáty: %2").arg(p.format, NazvyFormatu().join(QStringLiteral(", ")))
+              << TTexty::tr("neznámý formát „%1“; formáty: %2").arg(p.format, NazvyFormatu().join(QStringLiteral(", ")))
               << '\n';
         return KodChybnyPrikaz;
     }
@@ -99,7 +115,7 @@ int kontrast(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
         {QT_TRANSLATE_NOOP("PrikazovyRadek", "AAA, velký text (4.5:1)"), 4.5},
     };
     for (const auto &m : meze)
-        vystup << tr(m.uroven) << QStringLiteral(": ") << (pomer >= m.mez ? tr("vyhovuje") : tr("nevyhovuje"))
+        vystup << TTexty::tr(m.uroven) << QStringLiteral(": ") << (pomer >= m.mez ? TTexty::tr("vyhovuje") : TTexty::tr("nevyhovuje"))
                << '\n';
     return KodUspech;
 }
@@ -135,7 +151,7 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
             continue;
         }
         if (arg == QLatin1String("--to")) {
-            if (!operandy(a, i, 2, arg, tr("FORMÁT a BARVU"), p))
+            if (!operandy(a, i, 2, arg, TTexty::tr("FORMÁT a BARVU"), p))
                 return p;
             p.prikaz = EPrikaz::Prevod;
             p.format = a[i + 1];
@@ -144,7 +160,7 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
             return p;
         }
         if (arg == QLatin1String("--contrast")) {
-            if (!operandy(a, i, 2, arg, tr("dvě barvy"), p))
+            if (!operandy(a, i, 2, arg, TTexty::tr("dvě barvy"), p))
                 return p;
             p.prikaz = EPrikaz::Kontrast;
             p.barvy = a.mid(i + 1);
@@ -154,14 +170,14 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
         if (arg == QLatin1String("--pick"))
             return p;
         if (arg.startsWith(QLatin1String("--")))
-            return chyba(tr("neznámý přepínač „%1“ (přepínače vypíše pigmo --help)").arg(arg));
+            return chyba(TTexty::tr("neznámý přepínač „%1“ (přepínače vypíše pigmo --help)").arg(arg));
         // A first argument such as "-5" is a colour text for the window.
         if (i == 0)
             return p;
-        return chyba(tr("nečekaný argument „%1“").arg(arg));
+        return chyba(TTexty::tr("nečekaný argument „%1“").arg(arg));
     }
     // Only "--lower" was given.
-    return chyba(tr("--lower platí jen před --to"));
+    return chyba(TTexty::tr("--lower platí jen před --to"));
 }
 
 bool JePrikazBezOkna(EPrikaz prikaz) { return prikaz != EPrikaz::Okno; }
@@ -188,16 +204,50 @@ int SpustPrikaz(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyb
     return KodChybnyPrikaz;
 }
 
+void ObsadZavreneStandardniVystupy()
+{
+#ifdef Q_OS_UNIX
+    for (int cislo : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(cislo, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int nahrada = ::open("/dev/null", O_RDONLY);
+        if (nahrada >= 0 && nahrada != cislo) {
+            ::dup2(nahrada, cislo);
+            ::close(nahrada);
+        }
+    }
+#endif
+}
+
 int SpustPrikaz(const TPrikazovyRadek &prikaz)
 {
-    QTextStream vystup(stdout);
+    int kod = KodChybnyPrikaz;
+    bool zapsano = true;
     QTextStream chyby(stderr);
-    return SpustPrikaz(prikaz, vystup, chyby);
+    {
+        QTextStream vystup(stdout);
+        kod = SpustPrikaz(prikaz, vystup, chyby);
+        errno = 0;
+        vystup.flush();
+        zapsano = vystup.status() == QTextStream::Ok;
+    }
+    // The C library's buffer may still hold the answer: only its flush
+    // tells whether the bytes got anywhere.
+    zapsano = std::fflush(stdout) == 0 && !std::ferror(stdout) && zapsano;
+    if (zapsano)
+        return kod;
+    const int cislo = errno;
+    chyby << QStringLiteral("pigmo: ")
+          << (cislo ? TTexty::tr("standardní výstup nelze zapsat: %1").arg(qt_error_string(cislo))
+                    : TTexty::tr("standardní výstup nelze zapsat"))
+          << '\n';
+    chyby.flush();
+    return KodChybaVystupu;
 }
 
 QString TextNapovedy()
 {
-    return tr("Použití:\n"
+    return TTexty::tr("Použití:\n"
               "  pigmo [BARVA]                      otevře okno, případně s BARVOU\n"
               "  pigmo --pick [BARVA]               otevře okno a hned vybírá barvu z obrazovky\n"
               "  pigmo [--lower] --to FORMÁT BARVA  vypíše BARVU ve FORMÁTU\n"
@@ -237,5 +287,6 @@ QString TextNapovedy()
               "nezapisují Pigmo.ini.\n"
               "\n"
               "Návratový kód: 0 v pořádku, 1 nečitelná barva (zpráva na standardní\n"
-              "chybový výstup), 2 chybný příkaz, neznámý formát nebo chybná šablona.\n");
+              "chybový výstup), 2 chybný příkaz, neznámý formát nebo chybná šablona,\n"
+              "3 výsledek nelze zapsat na standardní výstup (např. plný disk).\n");
 }

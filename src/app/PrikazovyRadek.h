@@ -31,6 +31,7 @@ struct TPrikazovyRadek {
 constexpr int KodUspech = 0;
 constexpr int KodNectenaBarva = 1;
 constexpr int KodChybnyPrikaz = 2;
+constexpr int KodChybaVystupu = 3; // the answer could not be written to standard output
 
 // The arguments after the program name, taken from main()'s argv.
 QStringList ArgumentyProgramu(int argc, char *argv[]);
@@ -46,10 +47,18 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &argumenty);
 // EPrikaz value and its own branch in main().
 bool JePrikazBezOkna(EPrikaz prikaz);
 
+// Gives each of the standard descriptors 0, 1 and 2 that the program was
+// started without a read-only /dev/null: a file opened later would otherwise
+// take its number and receive what is meant for the terminal, and a write to
+// the read-only stand-in fails as a write to a closed one should. Call first.
+void ObsadZavreneStandardniVystupy();
+
 // Runs such a command, writing to `vystup` and `chyby`; returns the exit status.
 int SpustPrikaz(const TPrikazovyRadek &prikaz, QTextStream &vystup, QTextStream &chyby);
 
-// The same on standard output and standard error.
+// The same on standard output and standard error. An answer that cannot be
+// written whole (a full disk, a closed output) is one line on standard error
+// and KodChybaVystupu, whatever the command's own status.
 int SpustPrikaz(const TPrikazovyRadek &prikaz);
 
 // The text of --help.

@@ -9,12 +9,19 @@
 
 int main(int argc, char *argv[])
 {
+    ObsadZavreneStandardniVystupy();
+
     // Commands for scripts are recognised before any application object
     // exists: they open no window and need no display.
-    const TPrikazovyRadek prikaz = RozeberPrikazovyRadek(ArgumentyProgramu(argc, argv));
+    const QStringList argumentyPrikazu = ArgumentyProgramu(argc, argv);
+    const TPrikazovyRadek prikaz = RozeberPrikazovyRadek(argumentyPrikazu);
     if (JePrikazBezOkna(prikaz.prikaz)) {
         QCoreApplication aplikace(argc, argv);
-        return SpustPrikaz(prikaz);
+        // The user's language from the environment alone: a command reads
+        // no settings file, so "Jazyk" of Pigmo.ini does not apply. Read
+        // again, so that a malformed command is worded in that language.
+        Jazyk::NastavJazyk(Jazyk::PodleSystemu);
+        return SpustPrikaz(RozeberPrikazovyRadek(argumentyPrikazu));
     }
 
     QApplication aplikace(argc, argv);

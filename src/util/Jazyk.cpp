@@ -62,10 +62,10 @@ QString ZvolJazyk(int volba, const QStringList &jazykyUzivatele)
         const QString kod = j.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0).toLower();
         if (kod == anglictina)
             return anglictina;
-        if (kod == cestina)
+        if (kod == cestina || kod == QLatin1String("c") || kod == QLatin1String("posix"))
             return cestina;
     }
-    return cestina;
+    return jazykyUzivatele.isEmpty() ? cestina : anglictina;
 }
 
 void NastavJazyk(int volba)

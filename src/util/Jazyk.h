@@ -14,8 +14,11 @@ enum TVolba { PodleSystemu = 0, Cestina = 1, Anglictina = 2 };
 // colons), then LC_ALL, LC_MESSAGES and LANG.
 QStringList JazykyUzivatele();
 
-// "en" or "cs". By the system, English is taken only where the user's list
-// names English before Czech; anything else, the C locale included, is Czech.
+// "en" or "cs". By the system, the first of the user's list that is Czech,
+// English or the C (POSIX) locale decides: Czech for Czech and for the C
+// locale, the designed default; English for English. A list of other
+// languages only gets English, which more of their speakers read than
+// Czech; an empty list is the C locale.
 QString ZvolJazyk(int volba, const QStringList &jazykyUzivatele);
 
 // Installs the translations of the language chosen by `volba` (Pigmo's and

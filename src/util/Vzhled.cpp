@@ -195,6 +195,23 @@ void ZkracujPolozky(QComboBox *seznam)
     }
 }
 
+void NastavBarvuPozadi(QWidget *w, const QColor &barva)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, barva);
+    w->setPalette(p);
+}
+
+void NastavStylPisma(QWidget *w, bool tucne, bool podtrzene)
+{
+    QFont pismo = w->font();
+    pismo.setBold(tucne);
+    pismo.setItalic(false);
+    pismo.setStrikeOut(false);
+    pismo.setUnderline(podtrzene);
+    w->setFont(pismo);
+}
+
 QSize PresahPlochy(const QWidget *okno)
 {
     const QScreen *s = Platforma::ObrazovkaHlavnihoOkna(okno);

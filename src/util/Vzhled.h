@@ -34,6 +34,13 @@ void RozsirSeznamNaText(QComboBox *seznam, const QString &text);
 // is then its tooltip, in the closed list and in the open one.
 void ZkracujPolozky(QComboBox *seznam);
 
+// Paints the background of `w` (its palette's Window role) in `barva`.
+void NastavBarvuPozadi(QWidget *w, const QColor &barva);
+
+// Sets bold and underline of the font of `w`, italic and strike-out off;
+// the family and size stay.
+void NastavStylPisma(QWidget *w, bool tucne, bool podtrzene);
+
 // By how much the top-level window `okno`, with its frame, exceeds the
 // available area of the screen it opens on (zero where it fits).
 QSize PresahPlochy(const QWidget *okno);

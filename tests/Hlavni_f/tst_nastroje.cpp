@@ -6,6 +6,7 @@
 #include "Cely_f/Cely.h"
 #include "Jadro/KonstantyBarev.h"
 #include "TestPomucky.h"
+#include "util/SystemoveBarvy.h"
 
 #include <QColorDialog>
 #include <QDirIterator>

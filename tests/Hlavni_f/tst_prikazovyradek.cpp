@@ -184,6 +184,7 @@ void TestPrikazovyRadek::argumentPredZapamatovanouBarvou_data()
     QTest::newRow("malformed argument") << QStringList{QStringLiteral("xyz")} << QList<int>{0, 0, 0} << 1;
     QTest::newRow("bad green pair") << QStringList{QStringLiteral("#00gg00")} << QList<int>{0, 0, 0} << 1;
     QTest::newRow("blank argument is black") << QStringList{QStringLiteral("   ")} << QList<int>{0, 0, 0} << 0;
+    QTest::newRow("empty argument is black") << QStringList{QString()} << QList<int>{0, 0, 0} << 0;
 }
 
 void TestPrikazovyRadek::argumentPredZapamatovanouBarvou()

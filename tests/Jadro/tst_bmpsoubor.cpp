@@ -1,5 +1,6 @@
 // The BMP header check and loader of the eyedropper, without a window.
 #include "Jadro/BmpSoubor.h"
+#include "Jadro/Obrazek.h"
 #include "ZapisBmp.h"
 
 #include <QTemporaryDir>

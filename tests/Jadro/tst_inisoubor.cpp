@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <climits>
@@ -128,10 +130,23 @@ QByteArray cp1250(const QString &text)
     return ZakodujCp1250(text);
 }
 
+// UTF-16 without a byte-order mark.
+QByteArray utf16(const QString &text, QStringConverter::Encoding poradi)
+{
+    QStringEncoder koder(poradi, QStringEncoder::Flag::Stateless);
+    return koder.encode(text);
+}
+
 // The lines of a file that the program does not own, each with its line
 // ending: no byte-order mark, no encoding marker, no line of a key of ours.
 QList<QByteArray> ciziRadky(QByteArray obsah)
 {
+    // UTF-16 is compared by its text, line for line.
+    if (obsah.startsWith("\xFF\xFE") || obsah.startsWith("\xFE\xFF")) {
+        QStringDecoder dekoder(obsah.startsWith("\xFF") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringDecoder::Flag::ConvertInitialBom);
+        obsah = QString(dekoder.decode(QByteArrayView(obsah).sliced(2))).toUtf8();
+    }
     if (obsah.startsWith("\xEF\xBB\xBF"))
         obsah.remove(0, 3);
     QList<QByteArray> radky;
@@ -665,6 +680,23 @@ private slots:
             << "; kodovani=utf-8\n[Formular]\n" + adresy << QString() << "kůň.bmp"
             << QByteArray("; kodovani=utf-8\n[Formular]\n")
             << utf8("TabulkaVybranyObrazek=kůň.bmp\n");
+        // "Unicode" as Windows editors save it, a character outside the
+        // Basic Multilingual Plane included. The test finds a line as '\n'
+        // and the line's bytes: in little-endian UTF-16 the break's second
+        // byte, zero, comes first.
+        const QString ciziUtf16 = cizi + QStringLiteral("; paleta \U0001F3A8\n");
+        const auto le = QStringConverter::Utf16LE, be = QStringConverter::Utf16BE;
+        QTest::newRow("utf-16 le") << "\xFF\xFE" + utf16(ciziUtf16 + formular + zbytek, le) << "starý.bmp"
+                                   << "kůň 颜色.bmp" << "\xFF\xFE" + utf16(ciziUtf16, le)
+                                   << '\0' + utf16(QStringLiteral("TabulkaVybranyObrazek=kůň 颜色.bmp\n"), le);
+        QTest::newRow("utf-16 be crlf")
+            << "\xFE\xFF" + utf16(QString(ciziUtf16 + formular + zbytek).replace("\n", "\r\n"), be) << "starý.bmp"
+            << "žluť.bmp" << "\xFE\xFF" + utf16(QString(ciziUtf16).replace("\n", "\r\n"), be)
+            << utf16(QStringLiteral("TabulkaVybranyObrazek=žluť.bmp\r\n"), be);
+        QTest::newRow("utf-16 le bez klicu")
+            << "\xFF\xFE" + utf16(cizi + "[Formular]\n[Adresy]\n", le) << QString() << "a.bmp"
+            << "\xFF\xFE" + utf16(cizi, le)
+                                             << '\0' + utf16(QStringLiteral("TabulkaVybranyObrazek=a.bmp\n"), le);
         QTest::newRow("crlf ve 1250")
             << cp1250(cizi + formular + zbytek).replace("\n", "\r\n") << "starý.bmp"
             << "kůň.bmp" << cp1250(cizi).replace("\n", "\r\n")
@@ -756,12 +788,17 @@ private slots:
         QTest::newRow("vlastnik nesmi zapisovat") << "chraneny";
         // Reports size 0 and never ends: only a bounded read stops.
         QTest::newRow("odkaz na nekonecny soubor") << "pagemap";
+        // A lone surrogate would not come back as it was.
+        QTest::newRow("poskozene utf-16") << "utf16";
     }
 
     void selhaniZapisu()
     {
         QFETCH(QString, pripad);
         const QByteArray puvodni("[Formular]\nWebZleva=5\n");
+        const QByteArray zleUtf16 =
+            "\xFF\xFE" + utf16(QStringLiteral("[Formular]\nWebZleva=5\n; "), QStringConverter::Utf16LE)
+            + QByteArray("\x00\xDC\n\0", 4);
         QString cil = cesta();
         if (pripad == QLatin1String("soubor")) {
             QVERIFY(zapisSoubor(m_slozka->filePath("obyc"), "x"));
@@ -779,6 +816,12 @@ private slots:
             QVERIFY(zapisSoubor(cesta(), puvodni));
             QVERIFY(QFile::setPermissions(cesta(), QFile::ReadOwner | QFile::ReadUser |
                                                        QFile::ReadGroup | QFile::ReadOther));
+        } else if (pripad == QLatin1String("utf16")) {
+            QVERIFY(zapisSoubor(cesta(), zleUtf16));
+            TIniHodnoty h;
+            TStartHodnoty s;
+            TIniSoubor(cil).Nacti(h, s);
+            QCOMPARE(rozdily(h, s, TIniHodnoty(), TStartHodnoty()), QStringList());
         } else if (pripad == QLatin1String("pagemap")) {
             if (!QFileInfo::exists(QStringLiteral("/proc/self/pagemap")))
                 QSKIP("Systém nemá /proc/self/pagemap.");
@@ -813,7 +856,11 @@ private slots:
             if (pripad == QLatin1String("chraneny"))
                 QVERIFY2(chyba.endsWith(QStringLiteral(": soubor je chráněn proti zápisu.")),
                          qPrintable(chyba));
+            if (pripad == QLatin1String("utf16"))
+                QVERIFY2(chyba.contains(QStringLiteral("UTF-16")), qPrintable(chyba));
         }
+        if (pripad == QLatin1String("utf16"))
+            QCOMPARE(obsahSouboru(cesta()), zleUtf16);
         if (pripad == QLatin1String("chraneny"))
             QCOMPARE(udajeSouboru(cesta()).st_mode & 07777, mode_t(0444));
         if (pripad == QLatin1String("pagemap"))
@@ -830,30 +877,53 @@ private slots:
         }
     }
 
-    // A file this large is not a settings file: it reads as defaults and is
-    // never replaced (a sparse file, so the test costs no disk space).
+    // A file over the cap is not a settings file: it reads as defaults and is
+    // never replaced. One at the cap reads, but a save that would push it
+    // past the cap is refused the same way, or the next start would lose
+    // everything. Sparse files, so the test costs no disk space.
+    void prilisVelkySouborSeNeprepisuje_data()
+    {
+        QTest::addColumn<qint64>("velikost");
+        QTest::addColumn<bool>("cte");
+        const qint64 mez = qint64(16) * 1024 * 1024;
+        QTest::newRow("over the cap") << mez + 1 << false;
+        QTest::newRow("at the cap") << mez << true;
+        QTest::newRow("just under the cap") << mez - 10 << true;
+    }
+
     void prilisVelkySouborSeNeprepisuje()
     {
+        QFETCH(qint64, velikost);
+        QFETCH(bool, cte);
+        const QByteArray zacatek("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n");
         {
             QFile f(cesta());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.write("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n") > 0);
-            QVERIFY(f.resize(qint64(16) * 1024 * 1024 + 1));
+            QVERIFY(f.write(zacatek) > 0);
+            QVERIFY(f.resize(velikost));
         }
         TIniHodnoty h;
         TStartHodnoty s;
         nacti(h, s);
-        QCOMPARE(rozdily(h, s, TIniHodnoty(), TStartHodnoty()), QStringList());
+        TIniHodnoty ocekavane;
+        if (cte) {
+            ocekavane.PamatovatBarvu = true;
+            ocekavane.WebZleva = 5;
+        }
+        QCOMPARE(rozdily(h, s, ocekavane, TStartHodnoty()), QStringList());
 
-        QString chyba;
-        QVERIFY(!TIniSoubor(cesta()).ZapisNastaveni(vyplnenyZaznam(), &chyba));
-        QVERIFY2(chyba.contains(QLatin1String("16 MiB")), qPrintable(chyba));
-        QVERIFY2(chyba.contains(QDir::toNativeSeparators(cesta())), qPrintable(chyba));
-        QCOMPARE(QFileInfo(cesta()).size(), qint64(16) * 1024 * 1024 + 1);
-        QFile f(cesta());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray zacatek("[Formular]\nPamatovatBarvu=1\nWebZleva=5\n");
-        QCOMPARE(f.read(zacatek.size() + 1), zacatek + '\0');
+        for (bool priZavreni : {false, true}) {
+            QString chyba;
+            const TIniSoubor soubor(cesta());
+            QVERIFY(priZavreni ? !soubor.ZapisPriZavreni(vyplnenyZaznam(), 1, 2, 3, &chyba)
+                               : !soubor.ZapisNastaveni(vyplnenyZaznam(), &chyba));
+            QVERIFY2(chyba.contains(QLatin1String("16 MiB")), qPrintable(chyba));
+            QVERIFY2(chyba.contains(QDir::toNativeSeparators(cesta())), qPrintable(chyba));
+            QCOMPARE(QFileInfo(cesta()).size(), velikost);
+            QFile f(cesta());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.read(zacatek.size() + 1), zacatek + '\0');
+        }
     }
 
     // A file of nothing but line breaks, just under the cap (with room for the

@@ -6,12 +6,42 @@
 #include "ZapisBmp.h"
 #include "ZapisPng.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <malloc.h>
 
 namespace {
 const QRgb cervena = qRgb(255, 0, 0);
 const QRgb cerna = qRgb(0, 0, 0);
+
+// A PNG of one red pixel with `vlozit` put before its IDAT and `pripojit`
+// after its IEND.
+QByteArray pngS(const QByteArray &vlozit, const QByteArray &pripojit = QByteArray())
+{
+    QByteArray png = ZapisPng::Data(1, 1, 2, {}, {QByteArray("\xFF\x00\x00", 3)});
+    png.insert(png.indexOf("IDAT") - 4, vlozit);
+    return png + pripojit;
+}
+
+QByteArray zakoduj(const QImage &obr, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(obr);
+    return data;
+}
+
+// Fresh heap blocks filled with ~`bajt` (glibc's perturbation; no effect
+// under AddressSanitizer, which fills them itself), for the life of the object.
+class TVyplnHaldy {
+public:
+    explicit TVyplnHaldy(int bajt) { mallopt(M_PERTURB, bajt); }
+    ~TVyplnHaldy() { mallopt(M_PERTURB, 0); }
+};
 } // namespace
 
 class TestObrazek : public QObject {
@@ -45,6 +75,42 @@ private slots:
         }) << QSize(2, 1) << QList<QRgb>{cerna, cervena} << QString();
         QTest::newRow("text") << QByteArray("plain text, no picture") << QSize() << QList<QRgb>{}
                               << QStringLiteral("není obrázek");
+
+        // A PNG's chunks are checked before Qt sees them: libpng would
+        // allocate what a chunk claims, metadata included, before reading it.
+        const QByteArray png1 = ZapisPng::Data(1, 1, 2, {}, {QByteArray("\xFF\x00\x00", 3)});
+        QTest::newRow("PNG, text chunk claiming 1.2 GB (44 bytes)")
+            << png1.left(33) + ZapisPng::be32(1200000000) + "tEXtabc" << QSize() << QList<QRgb>{}
+            << QStringLiteral("je poškozený");
+        QTest::newRow("PNG, chunk of length 0xFFFFFFFF")
+            << pngS(QByteArray("\xFF\xFF\xFF\xFFzTXt", 8)) << QSize() << QList<QRgb>{}
+            << QStringLiteral("je poškozený");
+        QTest::newRow("PNG, 200 kB of text is skipped")
+            << pngS(ZapisPng::Blok("tEXt", "Comment\0" + QByteArray(200000, 'x'))) << QSize(1, 1)
+            << QList<QRgb>{cervena} << QString();
+        QTest::newRow("PNG, compressed text and a profile are skipped")
+            << pngS(ZapisPng::Blok("zTXt", "Comment\0\0" + qCompress(QByteArray(1 << 20, 'x')).mid(4))
+                    + ZapisPng::Blok("iCCP", "x\0\0" + QByteArray(30, '\x55')))
+            << QSize(1, 1) << QList<QRgb>{cervena} << QString();
+        QTest::newRow("PNG, bytes after IEND") << pngS({}, "trailing") << QSize(1, 1)
+                                               << QList<QRgb>{cervena} << QString();
+        QTest::newRow("PNG without IEND") << png1.left(png1.size() - 12) << QSize() << QList<QRgb>{}
+                                          << QStringLiteral("je poškozený");
+        QTest::newRow("PNG, IHDR not first") << pngS({}).remove(8, 25) << QSize() << QList<QRgb>{}
+                                             << QStringLiteral("je poškozený");
+        // libtiff hands over pixels it never decoded; TIFF is not offered.
+        QImage tiff(12, 9, QImage::Format_RGB32);
+        tiff.fill(cervena);
+        QTest::newRow("TIFF") << zakoduj(tiff, "tiff") << QSize() << QList<QRgb>{}
+                              << QStringLiteral("není obrázek");
+        // Qt's GIF decoder leaves pixels of a frame that ends early as the
+        // heap held them (found by fuzz_obrazek); GIF is not offered either.
+        QTest::newRow("GIF") << QByteArray::fromBase64(
+            "R0lGODlhDgALAPABAP8AAMDAwiH5BAUAAAEALAACHwyOELvp2hJr0UxqoGVanftZHsiNUyhpAAAAAA4ACwAAAh8M"
+            "jhC76doSa9FMaqBlWp37WR7IjVMoaVdFQlBWUDggADs=")
+                             << QSize() << QList<QRgb>{} << QStringLiteral("není obrázek");
+        QTest::newRow("JPEG") << zakoduj(tiff, "jpeg") << QSize(12, 9)
+                              << QList<QRgb>(12 * 9, qRgb(254, 0, 0)) << QString();
         QTest::newRow("prazdny") << QByteArray() << QSize() << QList<QRgb>{}
                                  << QStringLiteral("není obrázek");
     }
@@ -64,6 +130,18 @@ private slots:
             QString chyba;
             const QImage obr = zeSouboru ? NactiObrazek(cesta, QStringLiteral("obrázek.gif"), &chyba)
                                          : NactiObrazekZDat(data, QStringLiteral("obrázek.gif"), &chyba);
+            // Whatever the heap held before, the answer is the same: no
+            // pixel comes from memory that neither the file nor black filled.
+            for (int bajt : {0x01, 0xFE}) {
+                QString jinaChyba;
+                QImage jiny;
+                {
+                    const TVyplnHaldy vypln(bajt);
+                    jiny = NactiObrazekZDat(data, QStringLiteral("obrázek.gif"), &jinaChyba);
+                }
+                QCOMPARE(jiny, obr);
+                QCOMPARE(jinaChyba, chyba);
+            }
             if (body.isEmpty()) {
                 QVERIFY(obr.isNull());
                 QVERIFY2(chyba.contains(QStringLiteral("„obrázek.gif“")), qPrintable(chyba));
@@ -128,10 +206,16 @@ private slots:
     void typyAMasky()
     {
         QCOMPARE(TypyObrazku().value(0), QStringLiteral("image/png"));
-        for (const char *typ : {"image/jpeg", "image/gif", "image/bmp"})
+        for (const char *typ : {"image/jpeg", "image/bmp"})
             QVERIFY2(TypyObrazku().contains(QLatin1String(typ)), typ);
-        for (const char *maska : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp"})
+        for (const char *maska : {"*.png", "*.jpg", "*.jpeg", "*.bmp"})
             QVERIFY2(MaskyObrazku().contains(QLatin1String(maska)), maska);
+        // Formats whose decoders may hand over pixels from neither the file
+        // nor black are not offered.
+        for (const char *typ : {"image/gif", "image/tiff"})
+            QVERIFY2(!TypyObrazku().contains(QLatin1String(typ)), typ);
+        for (const char *maska : {"*.gif", "*.tif", "*.tiff", "*.ico"})
+            QVERIFY2(!MaskyObrazku().contains(QLatin1String(maska)), maska);
     }
 };
 

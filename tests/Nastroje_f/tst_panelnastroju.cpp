@@ -147,6 +147,8 @@ private slots:
     {
         QVERIFY(m_domov.isValid());
         qputenv("HOME", QFile::encodeName(m_domov.path()));
+        // Qt's settings would be written under this home too.
+        qunsetenv("XDG_CONFIG_HOME");
     }
     void init() { QGuiApplication::clipboard()->clear(); }
 
@@ -781,6 +783,8 @@ void TestPanelNastroju::exportPalety()
                     dlouhoNaDialog);
     QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
     QVERIFY(!QFile::exists(p.cesta("pigmo-historie.gpl")));
+    // The file dialog keeps no state in Qt's settings file.
+    QCOMPARE(TestPomucky::SouboryPod(m_domov.filePath(QStringLiteral(".config"))), QStringList());
 }
 
 void TestPanelNastroju::exportDoNezapisovatelneSlozky()

@@ -188,6 +188,8 @@ private slots:
         // from reading whatever lies in the real one.
         QVERIFY(m_domov.isValid());
         qputenv("HOME", QFile::encodeName(m_domov.path()));
+        // Qt's settings would be written under this home too.
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void init()
@@ -389,7 +391,12 @@ private slots:
         uloz(QStringLiteral("obr.bmp.bak"), vzor(4, 4, 24, false));
         QVERIFY(QDir(m_adresar->path()).mkdir(QStringLiteral("slozka.bmp")));
         TIniHodnoty h;
+        // Listing runs no event loop: a handler would meet the window half built.
+        bool udalostBehemStavby = false;
+        QObject casovac; // ends the timer with the test
+        QTimer::singleShot(0, &casovac, [&udalostBehemStavby] { udalostBehemStavby = true; });
         TTabulkaBarev okno(h, adresar());
+        QVERIFY(!udalostBehemStavby);
         QStringList polozky;
         for (int i = 0; i < seznam(&okno)->count(); ++i)
             polozky << seznam(&okno)->itemText(i);
@@ -644,6 +651,8 @@ private slots:
         QCOMPARE(okno.result(), 1);
         QCOMPARE(h.TabulkaVybranaBarva, int(barvaVzorku(&okno)));
         QCOMPARE(h.TabulkaVybranyObrazek, nazev);
+        // The file dialog keeps no state in Qt's settings file.
+        QCOMPARE(TestPomucky::SouboryPod(m_domov.filePath(QStringLiteral(".config"))), QStringList());
     }
 
     void odmitnutyObrazekZJinehoMista_data()

@@ -3,6 +3,7 @@
 // error and exit status, and no settings file written beside it.
 #include "app/PrikazovyRadek.h"
 #include "Jadro/Identita.h"
+#include "SouborPomucky.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +49,15 @@ private slots:
 
     void proces_data();
     void proces();
+    void chybaZapisu_data();
+    void chybaZapisu();
+    void jazyk_data();
+    void jazyk();
     void nezapisujeNastaveni();
 
 private:
+    QProcessEnvironment prostredi() const;
+
     std::unique_ptr<QTemporaryDir> m_adresar;
     QString m_program;
 };
@@ -207,6 +214,15 @@ void TestPrikazy::proces_data()
     QTest::newRow("Czech word") << QStringList{"--to", "hex", "červená"} << 1 << nic << ZpravaJine;
     QTest::newRow("contrast with a bad colour") << QStringList{"--contrast", "white", "nic"} << 1 << nic
                                                 << ZpravaJine;
+    // An empty or blank colour is no colour for a script (the window reads it as black).
+    const QString prazdna = QStringLiteral("pigmo: prázdný text není barva\n");
+    QTest::newRow("empty colour") << QStringList{"--to", "hex", ""} << 1 << nic << prazdna;
+    QTest::newRow("blank colour") << QStringList{"--lower", "--to", "dec", " \t "} << 1 << nic << prazdna;
+    QTest::newRow("no-break space only") << QStringList{"--to", "hex", "\u00a0"} << 1 << nic << prazdna;
+    QTest::newRow("contrast with an empty colour") << QStringList{"--contrast", "", "white"} << 1 << nic
+                                                   << prazdna;
+    QTest::newRow("contrast with a blank second colour") << QStringList{"--contrast", "black", "  "} << 1 << nic
+                                                         << prazdna;
 
     // Unknown format: the names on standard error, status 2, and the
     // format is checked before the colour.
@@ -270,13 +286,7 @@ void TestPrikazy::proces()
     QFETCH(QString, chyby);
 
     QProcess proces;
-    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-    prostredi.remove(QStringLiteral("DISPLAY"));
-    prostredi.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    prostredi.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    prostredi.insert(QStringLiteral("XDG_CONFIG_HOME"), m_adresar->filePath(QStringLiteral("config")));
-    proces.setProcessEnvironment(prostredi);
+    proces.setProcessEnvironment(prostredi());
     proces.setWorkingDirectory(m_adresar->path());
     proces.start(m_program, argumenty);
     QVERIFY(proces.waitForFinished(60000));
@@ -284,6 +294,142 @@ void TestPrikazy::proces()
     QCOMPARE(QString::fromUtf8(proces.readAllStandardError()), chyby);
     QCOMPARE(QString::fromUtf8(proces.readAllStandardOutput()), vystup);
     QCOMPARE(proces.exitCode(), kod);
+}
+
+// An answer that does not reach standard output is a failure, never 0: a
+// full disk, or an output the caller closed (the shell's ">&-").
+void TestPrikazy::chybaZapisu_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<bool>("zavreny");
+
+    const QStringList prikazy[] = {
+        {"--to", "hex", "red"}, {"--contrast", "black", "white"}, {"--help"}, {"--version"}};
+    for (const QStringList &p : prikazy) {
+        QTest::addRow("%s to /dev/full", qPrintable(p.first())) << p << false;
+        QTest::addRow("%s to a closed output", qPrintable(p.first())) << p << true;
+    }
+}
+
+void TestPrikazy::chybaZapisu()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(bool, zavreny);
+
+    QProcess proces;
+    proces.setProcessEnvironment(prostredi());
+    proces.setWorkingDirectory(m_adresar->path());
+    if (zavreny) {
+        proces.start(QStringLiteral("/bin/sh"),
+                     QStringList{"-c", "exec \"$0\" \"$@\" >&-", m_program} + argumenty);
+    } else {
+        proces.setStandardOutputFile(QStringLiteral("/dev/full"));
+        proces.start(m_program, argumenty);
+    }
+    QVERIFY(proces.waitForFinished(60000));
+    QCOMPARE(proces.exitStatus(), QProcess::NormalExit);
+    // One line with the system's reason, in the program's language.
+    const QString chyby = QString::fromUtf8(proces.readAllStandardError());
+    QVERIFY2(chyby.startsWith(QStringLiteral("pigmo: standardní výstup nelze zapsat: ")), qPrintable(chyby));
+    QVERIFY2(chyby.count(QLatin1Char('\n')) == 1 && chyby.endsWith(QLatin1Char('\n')), qPrintable(chyby));
+    QCOMPARE(proces.exitCode(), 3);
+}
+
+// The command line speaks the user's language from the environment, as the
+// window does by default, and never looks at "Jazyk" in Pigmo.ini.
+void TestPrikazy::jazyk_data()
+{
+    QTest::addColumn<QStringList>("promenne"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    QTest::addColumn<QByteArray>("ini");       // Pigmo.ini beside the program
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("zacatekVystupu");
+    QTest::addColumn<QString>("chyby");
+
+    const QString nic;
+    const QByteArray bezIni;
+    const QString anglicky = QStringLiteral("Usage:\n  pigmo [COLOR] ");
+    const QString cesky = QStringLiteral("Použití:\n  pigmo [BARVA] ");
+    const QStringList napoveda{"--help"};
+    QTest::newRow("--help, LANG=en_US") << QStringList{"", "", "", "en_US.UTF-8"} << bezIni << napoveda << 0
+                                        << anglicky << nic;
+    QTest::newRow("--help, LANGUAGE=en over LANG=cs") << QStringList{"en:cs", "", "", "cs_CZ.UTF-8"} << bezIni
+                                                      << napoveda << 0 << anglicky << nic;
+    QTest::newRow("--help, LANG=de_DE is not Czech") << QStringList{"", "", "", "de_DE.UTF-8"} << bezIni
+                                                     << napoveda << 0 << anglicky << nic;
+    QTest::newRow("--help, LANG=C") << QStringList{"", "", "", "C"} << bezIni << napoveda << 0 << cesky << nic;
+    QTest::newRow("--help, LC_ALL=C over LANG=en") << QStringList{"", "C.UTF-8", "", "en_US.UTF-8"} << bezIni
+                                                   << napoveda << 0 << cesky << nic;
+    QTest::newRow("--help, LANGUAGE=cs over LANG=en") << QStringList{"cs", "", "", "en_US.UTF-8"} << bezIni
+                                                      << napoveda << 0 << cesky << nic;
+    QTest::newRow("Jazyk=2 in Pigmo.ini is ignored")
+        << QStringList{"", "", "", "C"} << QByteArray("[Formular]\r\nJazyk=2\r\n") << napoveda << 0 << cesky << nic;
+    QTest::newRow("Jazyk=1 in Pigmo.ini is ignored")
+        << QStringList{"", "", "", "en_US.UTF-8"} << QByteArray("[Formular]\r\nJazyk=1\r\n") << napoveda << 0
+        << anglicky << nic;
+
+    const QStringList en{"", "", "", "en_GB.UTF-8"};
+    QTest::newRow("contrast verdicts")
+        << en << bezIni << QStringList{"--contrast", "#777777", "white"} << 0
+        << radky({"4.47:1", "AA, normal text (4.5:1): fails", "AA, large text (3:1): passes",
+                  "AAA, normal text (7:1): fails", "AAA, large text (4.5:1): fails"})
+        << nic;
+    QTest::newRow("unknown option") << en << bezIni << QStringList{"--bogus"} << 2 << nic
+                                    << QStringLiteral("pigmo: unknown option “--bogus” (pigmo --help lists the options)\n");
+    QTest::newRow("missing colour") << en << bezIni << QStringList{"--to", "hex"} << 2 << nic
+                                    << QStringLiteral("pigmo: --to needs FORMAT and COLOR\n");
+    QTest::newRow("unknown format") << en << bezIni << QStringList{"--to", "css", "red"} << 2 << nic
+                                    << QStringLiteral("pigmo: unknown format “css”; formats: ") + Formaty + "\n";
+    QTest::newRow("empty colour") << en << bezIni << QStringList{"--to", "hex", ""} << 1 << nic
+                                  << QStringLiteral("pigmo: an empty text is not a color\n");
+    QTest::newRow("unreadable colour")
+        << en << bezIni << QStringList{"--to", "hex", "nic"} << 1 << nic
+        << QStringLiteral("The command-line argument holds a colour as a number, but it also contains characters "
+                          "other than digits.\n");
+}
+
+void TestPrikazy::jazyk()
+{
+    QFETCH(QStringList, promenne);
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, kod);
+    QFETCH(QString, zacatekVystupu);
+    QFETCH(QString, chyby);
+
+    const QString cestaIni = m_adresar->filePath(QStringLiteral("Pigmo.ini"));
+    if (!ini.isEmpty())
+        QVERIFY(SouborPomucky::zapisSoubor(cestaIni, ini));
+    QProcessEnvironment p = prostredi();
+    const char *const jmena[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int i = 0; i < 4; ++i) {
+        if (promenne.value(i).isEmpty())
+            p.remove(QLatin1String(jmena[i]));
+        else
+            p.insert(QLatin1String(jmena[i]), promenne.value(i));
+    }
+    QProcess proces;
+    proces.setProcessEnvironment(p);
+    proces.setWorkingDirectory(m_adresar->path());
+    proces.start(m_program, argumenty);
+    const bool skoncil = proces.waitForFinished(60000);
+    QFile::remove(cestaIni);
+    QVERIFY(skoncil);
+    const QString vystup = QString::fromUtf8(proces.readAllStandardOutput());
+    QCOMPARE(QString::fromUtf8(proces.readAllStandardError()), chyby);
+    QVERIFY2(vystup.startsWith(zacatekVystupu), qPrintable(vystup));
+    QCOMPARE(proces.exitCode(), kod);
+}
+
+QProcessEnvironment TestPrikazy::prostredi() const
+{
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.remove(QStringLiteral("DISPLAY"));
+    prostredi.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    prostredi.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    prostredi.insert(QStringLiteral("XDG_CONFIG_HOME"), m_adresar->filePath(QStringLiteral("config")));
+    return prostredi;
 }
 
 // Nothing but the program is left in its folder after all those runs, and

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +21,18 @@ template <class T> T *Najdi(const QObject *koren, const char *jmeno)
     if (!w)
         qFatal("control %s not found", jmeno);
     return w;
+}
+
+// The files under `slozka` and its subfolders, relative to it: for a test
+// that makes sure nothing was written there (the user's config folder,
+// where Qt's own dialogs would keep their state).
+inline QStringList SouboryPod(const QString &slozka)
+{
+    QStringList soubory;
+    QDirIterator it(slozka, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        soubory << QDir(slozka).relativeFilePath(it.next());
+    return soubory;
 }
 
 // Runs `akce` on the modal widget as soon as its modal loop is running: call

@@ -1,6 +1,8 @@
 // The language of the user interface: chosen from the user's languages or
 // the settings, and installed with Qt's own translation.
 #include "Hlavni_f/Hlavni.h"
+#include "Jadro/IniSoubor.h"
+#include "Jadro/Obrazek.h"
 #include "Jadro/Prevody.h"
 #include "Konfig_f/Konfig.h"
 #include "TestPomucky.h"
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,6 +54,9 @@ private:
     QList<bool> m_bylo;
 };
 
+// A message of the core, made once the language is installed.
+using TZprava = std::function<QString(const QTemporaryDir &)>;
+
 bool zapis(const QString &cesta, const QByteArray &obsah)
 {
     QFile f(cesta);
@@ -58,6 +64,8 @@ bool zapis(const QString &cesta, const QByteArray &obsah)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TZprava)
 
 class TestJazyk : public QObject {
     Q_OBJECT
@@ -71,6 +79,7 @@ private slots:
     void volbaVNastaveniVyhraje_data();
     void volbaVNastaveniVyhraje();
     void textyQtVJazyceProgramu();
+    void zpravyJadraPreklada_data();
     void zpravyJadraPreklada();
     void nastaveniUlozeVolbu();
 
@@ -100,7 +109,8 @@ void TestJazyk::cleanup()
     Jazyk::NastavJazyk(Jazyk::Cestina);
 }
 
-// LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the first of English and Czech wins.
+// LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the first of English, Czech and the C
+// locale wins; other languages alone get English.
 void TestJazyk::jazykUzivatele_data()
 {
     QTest::addColumn<QStringList>("promenne");
@@ -114,7 +124,11 @@ void TestJazyk::jazykUzivatele_data()
     QTest::newRow("nothing set") << QStringList{} << "cs";
     QTest::newRow("Czech before English") << QStringList{"cs:en"} << "cs";
     QTest::newRow("other before English") << QStringList{"de_DE:en_US:cs"} << "en";
-    QTest::newRow("no known language") << QStringList{"de:fr", "", "", "de_DE.UTF-8"} << "cs";
+    QTest::newRow("no known language") << QStringList{"de:fr", "", "", "de_DE.UTF-8"} << "en";
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"", "", "", "de_DE.UTF-8"} << "en";
+    QTest::newRow("LANG=POSIX") << QStringList{"", "", "", "POSIX"} << "cs";
+    QTest::newRow("German, then the C locale") << QStringList{"de", "", "", "C.UTF-8"} << "cs";
+    QTest::newRow("LC_ALL=C over LANG=en") << QStringList{"", "C", "", "en_US.UTF-8"} << "cs";
     QTest::newRow("LC_MESSAGES=en_US") << QStringList{"", "", "en_US", "cs_CZ.UTF-8"} << "en";
 }
 
@@ -139,6 +153,7 @@ void TestJazyk::volbaVNastaveniVyhraje_data()
     QTest::newRow("English over LANG=C") << QStringList{"", "", "", "C"} << 2 << "Exit";
     QTest::newRow("Czech over LANGUAGE=en") << QStringList{"en"} << 1 << "Konec";
     QTest::newRow("system, LANGUAGE=en") << QStringList{"en"} << 0 << "Exit";
+    QTest::newRow("Czech over LANG=de") << QStringList{"", "", "", "de_DE.UTF-8"} << 1 << "Konec";
 }
 
 void TestJazyk::volbaVNastaveniVyhraje()
@@ -165,15 +180,59 @@ void TestJazyk::textyQtVJazyceProgramu()
     QCOMPARE(anglicky.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
+// The core's messages reach an English user in English: they are worded
+// where no window exists yet, so each must be visible to lupdate.
+void TestJazyk::zpravyJadraPreklada_data()
+{
+    QTest::addColumn<TZprava>("zprava");
+    QTest::addColumn<QString>("anglicky");
+
+    QTest::newRow("whole number") << TZprava([](const QTemporaryDir &) {
+        try {
+            PrevedNaCislo(QStringLiteral("x1"));
+        } catch (const EKonverze &chyba) {
+            return chyba.zprava();
+        }
+        return QString();
+    }) << QStringLiteral("'x1' is not a valid whole number.");
+    QTest::newRow("damaged picture") << TZprava([](const QTemporaryDir &) {
+        QString chyba;
+        NactiObrazekZDat(QByteArray("BM") + QByteArray(40, '\0'), QStringLiteral("bad.bmp"), &chyba);
+        return chyba;
+    }) << QStringLiteral("The picture “bad.bmp” is damaged or incomplete.");
+    QTest::newRow("too large picture") << TZprava([](const QTemporaryDir &) {
+        QString chyba;
+        PrevezmiObrazek(QImage(20001, 1, QImage::Format_RGB32), QStringLiteral("big.png"), &chyba);
+        return chyba;
+    }) << QStringLiteral("The picture “big.png” measures 20001 × 1 pixels and is too large. The program "
+                         "opens pictures of at most 20000 × 20000 pixels, 64 million pixels in all.");
+    QTest::newRow("no picture") << TZprava([](const QTemporaryDir &) {
+        QString chyba;
+        NactiObrazekZDat("text", QStringLiteral("a.txt"), &chyba);
+        return chyba;
+    }) << QStringLiteral("The file “a.txt” is not a picture in any format the program can open.");
+    QTest::newRow("eyedropper's file not a BMP") << TZprava([](const QTemporaryDir &d) {
+        const QString cesta = d.filePath(QStringLiteral("a.bmp"));
+        QString chyba;
+        if (zapis(cesta, "GIF89a"))
+            NactiBmp(cesta, QStringLiteral("a.bmp"), &chyba);
+        return chyba;
+    }) << QStringLiteral("The file “a.bmp” is not a BMP picture.");
+    QTest::newRow("write-protected settings") << TZprava([](const QTemporaryDir &d) {
+        const QString cesta = d.filePath(QStringLiteral("Pigmo.ini"));
+        QString chyba;
+        if (zapis(cesta, "[Formular]\r\n") && QFile::setPermissions(cesta, QFile::ReadOwner))
+            TIniSoubor(cesta).ZapisNastaveni(TIniHodnoty(), &chyba);
+        return chyba.remove(cesta);
+    }) << QStringLiteral("The settings could not be saved to the file “”: the file is write-protected.");
+}
+
 void TestJazyk::zpravyJadraPreklada()
 {
+    QFETCH(TZprava, zprava);
+    QFETCH(QString, anglicky);
     Jazyk::NastavJazyk(Jazyk::Anglictina);
-    try {
-        PrevedNaCislo(QStringLiteral("x1"));
-        QFAIL("no error for x1");
-    } catch (const EKonverze &chyba) {
-        QCOMPARE(chyba.zprava(), QStringLiteral("'x1' is not a valid whole number."));
-    }
+    QCOMPARE(zprava(*m_adresar), anglicky);
 }
 
 // The settings dialog shows the stored choice and OK stores a new one.
