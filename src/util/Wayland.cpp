@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -30,15 +31,20 @@ public:
     {
         connect(okno, &QWindow::windowStateChanged, this, &TOkno::stavPozadan);
         okno->installEventFilter(this);
+        widget->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *udalost) override
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
     {
+        if (!m_pevna.isValid())
+            return false;
         // Only the compositor's reports come as events; requests only signal.
-        if (udalost->type() == QEvent::WindowStateChange && m_pevna.isValid())
+        if (objekt == m_okno && udalost->type() == QEvent::WindowStateChange)
             stavOznamen();
-        return false;
+        // A layout or a message box would fix the size again meanwhile; the
+        // request is made again at the end.
+        return objekt == m_widget && udalost->type() == QEvent::LayoutRequest;
     }
 
 private:
@@ -48,24 +54,42 @@ private:
             m_widget->minimumSize() != m_widget->maximumSize())
             return;
         m_pevna = m_widget->maximumSize();
+        // A layout that fixes the window's size would fix it again.
+        if (QLayout *rozvrzeni = m_widget->layout()) {
+            m_omezeni = rozvrzeni->sizeConstraint();
+            if (m_omezeni == QLayout::SetFixedSize)
+                rozvrzeni->setSizeConstraint(QLayout::SetMinimumSize);
+        }
         m_widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 
     void stavOznamen()
     {
         if (m_okno->windowStates() & Qt::WindowMaximized) {
+            m_maximalizovano = true;
             // Outside the compositor's event, which is still being handled.
             QTimer::singleShot(0, this, [this] { m_okno->setWindowStates(Qt::WindowNoState); });
             return;
         }
-        if (m_widget)
-            m_widget->setFixedSize(m_pevna);
+        // A report of the state before the request, still on its way.
+        if (!m_maximalizovano)
+            return;
+        m_maximalizovano = false;
+        const QSize pevna = m_pevna;
         m_pevna = QSize();
+        if (m_widget) {
+            if (QLayout *rozvrzeni = m_widget->layout())
+                rozvrzeni->setSizeConstraint(m_omezeni);
+            m_widget->setFixedSize(pevna);
+            QCoreApplication::postEvent(m_widget, new QEvent(QEvent::LayoutRequest));
+        }
     }
 
     QPointer<QWidget> m_widget;
     QWindow *m_okno;
     QSize m_pevna; // valid while a maximize of a fixed-size window is undone
+    QLayout::SizeConstraint m_omezeni = QLayout::SetDefaultConstraint;
+    bool m_maximalizovano = false; // the compositor reported the window maximized
 };
 
 class THlidac : public QObject {
