@@ -3,8 +3,10 @@
 #include "util/Platforma.h"
 #include "util/Wayland.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -59,6 +61,33 @@ QPoint PolohaNaObrazovkach(QPoint ulozena, QSize velikost, const QList<QRect> &o
     return dovnitr(QRect(ulozena, velikost), plocha);
 }
 
+namespace {
+// Once a moved window is shown, its frame is known (before the first window
+// shows no frame is): it is put inside its screen again with it.
+class TDorovnani : public QObject {
+public:
+    explicit TDorovnani(QWidget *okno) : QObject(okno), m_okno(okno)
+    {
+        okno->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (const QScreen *s = m_okno->screen())
+                    m_okno->move(dovnitr(m_okno->frameGeometry(), s->availableGeometry()));
+                deleteLater();
+            });
+        return false;
+    }
+
+private:
+    QWidget *m_okno;
+};
+} // namespace
+
 void ObnovPolohu(QWidget *okno, QPoint ulozena)
 {
     QList<QRect> obrazovky, dostupne;
@@ -67,7 +96,10 @@ void ObnovPolohu(QWidget *okno, QPoint ulozena)
         dostupne << s->availableGeometry();
     }
     const QSize vnejsi = okno->size() + Platforma::OkrajeRamu(okno);
-    okno->move(PolohaNaObrazovkach(ulozena, vnejsi, obrazovky, dostupne));
+    const QPoint poloha = PolohaNaObrazovkach(ulozena, vnejsi, obrazovky, dostupne);
+    okno->move(poloha);
+    if (poloha != ulozena && !okno->isVisible())
+        new TDorovnani(okno);
 }
 
 } // namespace Umisteni
