@@ -7,9 +7,9 @@
 // The compositor may leave the title bar to the client; Qt then draws it
 // itself, with a maximize button even on a window of fixed size, and a
 // compositor that maximizes such a window expects it to take the whole
-// screen and ends the program when it does not. The guard takes every
-// fixed-size window back to its normal state the moment it is asked to
-// maximize, before the compositor answers.
+// screen and ends the program when it does not. The guard lets a fixed-size
+// window asked to maximize grow for that moment and takes it straight back
+// to its normal state and size.
 //
 // The compositor also accepts the clipboard only from a client that names an
 // input event of its own (a key or button) newer than the clipboard's; the
