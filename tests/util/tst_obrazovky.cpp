@@ -151,9 +151,8 @@ void TestObrazovky::dialogNaObrazovceHlavnihoOkna()
     if (naStredObrazovky) {
         // The halves are truncated: one pixel either way.
         const QPoint odchylka = poloha.ram.center() - druha.center();
-        QVERIFY2(
-            qAbs(odchylka.x()) <= 1 && qAbs(odchylka.y()) <= 1,
-            qPrintable(QStringLiteral("off centre by %1, %2").arg(odchylka.x()).arg(odchylka.y())));
+        QVERIFY2(qAbs(odchylka.x()) <= 1 && qAbs(odchylka.y()) <= 1,
+                 qPrintable(QStringLiteral("off centre by %1, %2").arg(odchylka.x()).arg(odchylka.y())));
     }
 }
 
@@ -182,9 +181,8 @@ void TestObrazovky::zpravaPredHlavnimOknemNaSveObrazovce()
     ZobrazZpravu(QStringLiteral("Zpráva"));
     QVERIFY(obrazovka);
     const QPoint odchylka = ram.center() - obrazovka->geometry().center();
-    QVERIFY2(
-        qAbs(odchylka.x()) <= 1 && qAbs(odchylka.y()) <= 1,
-        qPrintable(QStringLiteral("off centre by %1, %2").arg(odchylka.x()).arg(odchylka.y())));
+    QVERIFY2(qAbs(odchylka.x()) <= 1 && qAbs(odchylka.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(odchylka.x()).arg(odchylka.y())));
 }
 
 // The palette is taller than the small screen: it shrinks to the screen's
@@ -200,8 +198,8 @@ void TestObrazovky::paletaSeVejdeNaMalouObrazovku()
         tlacitkaVidet = true;
         for (const char *jmeno : {"Tl_Ok", "Tl_Storno", "Panel1", "La_NazevBarvy"}) {
             const auto *w = okno->findChild<QWidget *>(QLatin1String(jmeno));
-            tlacitkaVidet = tlacitkaVidet && w && okno->rect().contains(w->geometry()) &&
-                            !w->geometry().intersects(mrizka->geometry());
+            tlacitkaVidet = tlacitkaVidet && w && okno->rect().contains(w->geometry())
+                            && !w->geometry().intersects(mrizka->geometry());
         }
         static_cast<QDialog *>(okno)->reject();
     });
