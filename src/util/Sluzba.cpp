@@ -5,7 +5,20 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFileInfo>
 #include <QTimer>
+
+namespace {
+// Where the session has no bus, libdbus would start one of its own (X11
+// autolaunch) that outlives Pigmo; nobody could reach this Pigmo there anyway.
+bool sbernicePritomna()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+} // namespace
 
 TSluzbaAplikace::TSluzbaAplikace(QObject *parent) : QObject(parent) {}
 
@@ -44,6 +57,8 @@ void TSluzbaAplikace::Pick()
 
 void NabidniSluzbu(QObject *okno, std::function<void()> vyber)
 {
+    if (!sbernicePritomna())
+        return;
     auto *sluzba = new TSluzbaAplikace(okno);
     QObject::connect(sluzba, &TSluzbaAplikace::VyberPozadan, okno, [vyber] { vyber(); });
     QTimer::singleShot(0, sluzba, [sluzba] { sluzba->Zaregistruj(QDBusConnection::sessionBus()); });
@@ -51,6 +66,8 @@ void NabidniSluzbu(QObject *okno, std::function<void()> vyber)
 
 bool PozadejBeziciPigmo(int limitMs)
 {
+    if (!sbernicePritomna())
+        return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
