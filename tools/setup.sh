@@ -20,6 +20,7 @@ if [ "${1:-}" = test ]; then
         xvfb xdotool xauth x11-utils
         desktop-file-utils appstream lintian
         dbus xdg-desktop-portal python3-dbusmock libglib2.0-bin
+        weston xwayland wl-clipboard qt6-wayland
         fonts-liberation2 fonts-noto-core fonts-cantarell
     )
 fi

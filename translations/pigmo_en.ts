@@ -459,6 +459,14 @@
             <source>Kontrast, historie a všechny formáty barvy</source>
             <translation>Contrast, history and every format of the colour</translation>
         </message>
+        <message>
+            <source>Barva je vybrána. Do schránky ji Pigmo zkopíruje, až tuto zprávu zavřete: schránku mu kompozitor dovolí nastavit jen po vašem vstupu do jeho okna.</source>
+            <translation>The color is picked. Pigmo copies it to the clipboard when you close this message: the compositor lets it set the clipboard only after your input in its window.</translation>
+        </message>
+        <message>
+            <source>Barvu se nepodařilo zkopírovat do schránky. Zkopírujte ji tlačítkem Kopírovat.</source>
+            <translation>The color could not be copied to the clipboard. Copy it with the Copy button.</translation>
+        </message>
     </context>
     <context>
         <name>TKonfig</name>

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -208,8 +209,11 @@ void ZobrazOProgramu(const QPixmap &ObrazekLoga, bool PridatTitulek, TColor Barv
                      const QString &VerzeProgramu, const QString &DatumVerze,
                      const QString &VerzeTiskovehoModulu, const QString &StavLicence)
 {
-    // Owned by the application, not by a window; destroyed when exec returns.
-    TOProgramu dialog(ObrazekLoga, PridatTitulek, BarvaPopisku, VerzeProgramu, DatumVerze,
-                      VerzeTiskovehoModulu, StavLicence);
-    dialog.exec();
+    // A child of the window it was opened from, so that a compositor places
+    // it over that window; destroyed when exec returns, or with its owner.
+    const QPointer<TOProgramu> dialog =
+        new TOProgramu(ObrazekLoga, PridatTitulek, BarvaPopisku, VerzeProgramu, DatumVerze,
+                       VerzeTiskovehoModulu, StavLicence, VlastnikDialogu());
+    dialog->exec();
+    delete dialog;
 }

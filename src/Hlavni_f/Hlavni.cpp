@@ -7,6 +7,8 @@
 #include "ui_Hlavni.h"
 #include "util/Platforma.h"
 #include "util/SystemoveBarvy.h"
+#include "util/Umisteni.h"
+#include "util/Wayland.h"
 #include "Jadro/Prevody.h"
 #include "Jadro/Texty.h"
 #include "util/Vzhled.h"
@@ -341,7 +343,15 @@ template <class F> void THlavni::Obsluz(F &&handler)
 }
 
 // The picker reports from the event loop, so these are outermost handlers.
-void THlavni::VyberZObrazovky() { Obsluz([&] { Akce_VyberZObrazovkyExecute(); }); }
+void THlavni::VyberZObrazovky()
+{
+    const bool zacne = !m_vyberZObrazovky;
+    Obsluz([&] { Akce_VyberZObrazovkyExecute(); });
+    if (zacne && m_vyberZObrazovky) {
+        m_vyberBezVstupu = true;
+        m_vstupPriVyberu = Wayland::PocetVstupu();
+    }
+}
 
 void THlavni::PrijmiBarvuZObrazovky(const QColor &barva)
 {
@@ -396,7 +406,7 @@ void THlavni::FormCreate(const QStringList &argumenty)
         m_historie.Nastav(soubor.NactiHistorii());
 
     if (IniHodnoty.PamatovatFormulare)
-        move(start.HlavniZleva, start.HlavniZhora);
+        Umisteni::ObnovPolohu(this, QPoint(start.HlavniZleva, start.HlavniZhora));
     else
         move(Platforma::VycentrujNaObrazovce(frameGeometry().size(), this));
 
@@ -450,7 +460,8 @@ void THlavni::FormClose()
     Platforma::ZalozAdresarSouboru(soubor.cesta());
     const QList<TColor> historie = m_historie.Barvy();
     if (!soubor.ZapisPriZavreni(IniHodnoty, int(BarvaSwatche()), x(), y(), &chyba,
-                                IniHodnoty.PamatovatBarvu ? &historie : nullptr))
+                                IniHodnoty.PamatovatBarvu ? &historie : nullptr,
+                                Umisteni::PolohaOkenZnama()))
         ZobrazZpravu(chyba);
 }
 

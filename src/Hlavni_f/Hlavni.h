@@ -117,6 +117,7 @@ private:
     void BarvaZObrazovky(const QColor &barva);
     void PrijmiBarvuZObrazovky(const QColor &barva);
     void KonecVyberuZObrazovky();
+    void KopirujPoVstupu();
 
     // The tools window and the history (Hlavni_historie.cpp).
     void Akce_NastrojeExecute();
@@ -154,6 +155,10 @@ private:
     QAction *Akce_Kontrast = nullptr;
     QAction *Akce_VyberZObrazovky = nullptr;
     std::unique_ptr<TVyberZObrazovky> m_vyberZObrazovky;
+    // A pick that no input to Pigmo started (--pick, a request over D-Bus),
+    // and the count of input events when it started (see Wayland::PocetVstupu).
+    bool m_vyberBezVstupu = false;
+    quint64 m_vstupPriVyberu = 0;
     QAction *Akce_Nastroje = nullptr;
     int m_hloubkaObsluhy = 0;
     QString m_cekajiciChyba;

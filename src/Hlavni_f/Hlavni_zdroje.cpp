@@ -6,6 +6,7 @@
 #include "Vyber/VyberZObrazovky.h"
 #include "Web_f/Web.h"
 #include "ui_Hlavni.h"
+#include "util/Wayland.h"
 #include "util/Zpravy.h"
 
 void THlavni::Tl_WeboveBarvyClick()
@@ -43,6 +44,7 @@ void THlavni::Akce_VyberZObrazovkyExecute()
 {
     if (m_vyberZObrazovky)
         return;
+    m_vyberBezVstupu = false;
     m_vyberZObrazovky = VytvorVyberZObrazovky(this);
     TVyberZObrazovky *vyber = m_vyberZObrazovky.get();
     connect(vyber, &TVyberZObrazovky::Vybrano, this, [this](const QColor &barva) {
@@ -69,6 +71,25 @@ void THlavni::BarvaZObrazovky(const QColor &barva)
 {
     ZapisBarvu(ZQColor(barva));
     SynchronZobrazeni(QStringLiteral("Akce_VyberZObrazovky"));
-    if (IniHodnoty.KopirovatPoVyberu)
+    if (!IniHodnoty.KopirovatPoVyberu)
+        return;
+    // A Wayland compositor ignores a clipboard set without an input event of
+    // Pigmo's newer than the clipboard's; the pick's own input was the
+    // portal's, so only a pick started from Pigmo's window has one.
+    if (m_vyberBezVstupu && Wayland::JeWayland() && Wayland::PocetVstupu() == m_vstupPriVyberu)
+        KopirujPoVstupu();
+    else
         Akce_KopirovatExecute();
+}
+
+// The user's closing of the message is the input the compositor waits for.
+void THlavni::KopirujPoVstupu()
+{
+    const quint64 pred = Wayland::PocetVstupu();
+    ZobrazZpravu(tr("Barva je vybrána. Do schránky ji Pigmo zkopíruje, až tuto zprávu zavřete: "
+                    "schránku mu kompozitor dovolí nastavit jen po vašem vstupu do jeho okna."));
+    if (Wayland::PocetVstupu() != pred)
+        Akce_KopirovatExecute();
+    else
+        ZobrazZpravu(tr("Barvu se nepodařilo zkopírovat do schránky. Zkopírujte ji tlačítkem Kopírovat."));
 }

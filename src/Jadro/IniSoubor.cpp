@@ -424,7 +424,7 @@ void TIniSoubor::Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const
 
 bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, int hlavniZleva,
                                  int hlavniZhora, QString *chyba,
-                                 const QList<TColor> *historie) const
+                                 const QList<TColor> *historie, bool sPolohami) const
 {
     TStartHodnoty start;
     start.VybranaBarva = vybranaBarva;
@@ -435,8 +435,12 @@ bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, i
          {"VybranaBarva", "HlavniZleva", "HlavniZhora", "TabulkaZleva", "TabulkaZhora",
           "TabulkaSirka", "TabulkaVyska", "TabulkaVybranyObrazek", "TabulkaVybranaBarva",
           "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora", "UzivBarvyVybranaSada",
-          "UzivBarvyVybranaBarva"})
-        zapisovane.push_back(&klic(QLatin1String(nazev)));
+          "UzivBarvyVybranaBarva"}) {
+        const QLatin1String n(nazev);
+        if (!sPolohami && (n.endsWith(QLatin1String("Zleva")) || n.endsWith(QLatin1String("Zhora"))))
+            continue;
+        zapisovane.push_back(&klic(n));
+    }
     return zapis(m_cesta, zapisovane, hodnoty, start, chyba, historie);
 }
 

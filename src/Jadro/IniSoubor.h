@@ -30,11 +30,14 @@ public:
     // The main window's close: "VybranaBarva", "HlavniZleva", "HlavniZhora",
     // then the eyedropper, palette and carried-through keys from the record.
     // With `historie`, the same write also replaces [Historie] by those
-    // colours (see NactiHistorii). Returns false and fills `chyba` (Czech,
+    // colours (see NactiHistorii). Without `sPolohami` the windows'
+    // positions (the keys ending in "Zleva" and "Zhora") keep what the file
+    // holds: the desktop did not
+    // tell where the windows stood. Returns false and fills `chyba` (Czech,
     // naming the file and the reason) when the file could not be written.
     bool ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, int hlavniZleva,
                          int hlavniZhora, QString *chyba = nullptr,
-                         const QList<TColor> *historie = nullptr) const;
+                         const QList<TColor> *historie = nullptr, bool sPolohami = true) const;
 
     // [Historie]: keys Barva1 (newest) to Barva16, each a colour value in
     // decimal. A missing key or a value that is no colour value is skipped;

@@ -5,6 +5,7 @@
 #include "ui_TabulkaBarev.h"
 #include "util/BezNastaveniQt.h"
 #include "util/Platforma.h"
+#include "util/Umisteni.h"
 #include "util/Vzhled.h"
 #include "util/Zpravy.h"
 
@@ -164,10 +165,10 @@ void TTabulkaBarev::FormCreate()
     setMinimumSize(QSize(minimalniSirka, minimalniVyska).expandedTo(layout()->totalMinimumSize() + okraje)
                    - okraje);
     if (m_hodnoty.PamatovatFormulare) {
-        move(m_hodnoty.TabulkaZleva, m_hodnoty.TabulkaZhora);
         resize(QSize(qMax(m_hodnoty.TabulkaSirka, minimalniSirka),
                      qMax(m_hodnoty.TabulkaVyska, minimalniVyska))
                - okraje);
+        Umisteni::ObnovPolohu(this, QPoint(m_hodnoty.TabulkaZleva, m_hodnoty.TabulkaZhora));
     } else {
         move(Platforma::VycentrujNaObrazovce(size(), this));
     }
@@ -310,8 +311,10 @@ void TTabulkaBarev::done(int vysledek)
 void TTabulkaBarev::FormClose()
 {
     const QSize vnejsi = size() + OkrajeRamu();
-    m_hodnoty.TabulkaZleva = x();
-    m_hodnoty.TabulkaZhora = y();
+    if (Umisteni::PolohaOkenZnama()) {
+        m_hodnoty.TabulkaZleva = x();
+        m_hodnoty.TabulkaZhora = y();
+    }
     m_hodnoty.TabulkaSirka = vnejsi.width();
     m_hodnoty.TabulkaVyska = vnejsi.height();
     m_hodnoty.TabulkaVybranyObrazek = ui->ComboBox1->currentText();

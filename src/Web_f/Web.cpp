@@ -3,6 +3,7 @@
 #include "Jadro/WebBarvy.h"
 #include "ui_Web.h"
 #include "util/Platforma.h"
+#include "util/Umisteni.h"
 #include "util/Vzhled.h"
 
 #include <QApplication>
@@ -117,7 +118,7 @@ TColor TWeb::Barva() const { return ZQColor(ui->Panel1->palette().color(QPalette
 void TWeb::FormCreate()
 {
     if (m_hodnoty.PamatovatFormulare)
-        move(m_hodnoty.WebZleva, m_hodnoty.WebZhora);
+        Umisteni::ObnovPolohu(this, QPoint(m_hodnoty.WebZleva, m_hodnoty.WebZhora));
     else
         move(Platforma::VycentrujNaObrazovce(frameGeometry().size(), this));
 
@@ -206,6 +207,8 @@ void TWeb::done(int vysledek)
 
 void TWeb::FormClose()
 {
+    if (!Umisteni::PolohaOkenZnama())
+        return;
     m_hodnoty.WebZleva = x();
     m_hodnoty.WebZhora = y();
 }

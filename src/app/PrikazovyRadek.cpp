@@ -136,6 +136,7 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
     if (a.isEmpty() || !a.first().startsWith(QLatin1Char('-')))
         return p;
     bool mala = false;
+    bool vyber = false;
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QString &arg = a[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -149,6 +150,14 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
         if (arg == QLatin1String("--lower")) {
             mala = true;
             continue;
+        }
+        if (arg == QLatin1String("--to") && vyber) {
+            if (!operandy(a, i, 1, arg, TTexty::tr("FORMÁT"), p))
+                return p;
+            p.prikaz = EPrikaz::VyberNaVystup;
+            p.format = a[i + 1];
+            p.mala = mala;
+            return p;
         }
         if (arg == QLatin1String("--to")) {
             if (!operandy(a, i, 2, arg, TTexty::tr("FORMÁT a BARVU"), p))
@@ -166,9 +175,15 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
             p.barvy = a.mid(i + 1);
             return p;
         }
-        // Picking from the screen opens the window; main() starts the pick.
-        if (arg == QLatin1String("--pick"))
-            return p;
+        // Picking from the screen opens the window, and main() starts the
+        // pick; followed by --to (and --lower) it prints the colour instead.
+        if (arg == QLatin1String("--pick")) {
+            const QString dalsi = a.value(i + 1);
+            if (dalsi != QLatin1String("--to") && dalsi != QLatin1String("--lower"))
+                return p;
+            vyber = true;
+            continue;
+        }
         if (arg.startsWith(QLatin1String("--")))
             return chyba(TTexty::tr("neznámý přepínač „%1“ (přepínače vypíše pigmo --help)").arg(arg));
         // A first argument such as "-5" is a colour text for the window.
@@ -180,12 +195,16 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
     return chyba(TTexty::tr("--lower platí jen před --to"));
 }
 
-bool JePrikazBezOkna(EPrikaz prikaz) { return prikaz != EPrikaz::Okno; }
+bool JePrikazBezOkna(EPrikaz prikaz)
+{
+    return prikaz != EPrikaz::Okno && prikaz != EPrikaz::VyberNaVystup;
+}
 
 int SpustPrikaz(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
 {
     switch (p.prikaz) {
     case EPrikaz::Okno:
+    case EPrikaz::VyberNaVystup:
         break;
     case EPrikaz::Napoveda:
         vystup << TextNapovedy();
@@ -252,6 +271,8 @@ QString TextNapovedy()
               "  pigmo --pick [BARVA]               otevře okno a hned vybírá barvu z obrazovky\n"
               "  pigmo [--lower] --to FORMÁT BARVA  vypíše BARVU ve FORMÁTU\n"
               "  pigmo --contrast BARVA BARVA       vypíše kontrastní poměr dvou barev\n"
+              "  pigmo --pick [--lower] --to FORMÁT vybere barvu z obrazovky bez hlavního\n"
+              "                                     okna a vypíše ji ve FORMÁTU\n"
               "\n"
               "Přepínače:\n"
               "  --to FORMÁT BARVA   vypíše BARVU na jeden řádek ve FORMÁTU\n"
@@ -259,7 +280,8 @@ QString TextNapovedy()
               "  --contrast A B      kontrastní poměr barev A a B podle WCAG 2 na prvním\n"
               "                      řádku (např. 4.47:1, useknutý na dvě desetinná místa),\n"
               "                      pod ním hodnocení úrovní AA a AAA\n"
-              "  --pick              vybere barvu z obrazovky hned po startu\n"
+              "  --pick              vybere barvu z obrazovky hned po startu; když už Pigmo\n"
+              "                      v sezení běží, vybírá jeho okno a příkaz hned skončí\n"
               "  -h, --help          vypíše tuto nápovědu\n"
               "  -v, --version       vypíše verzi programu\n"
               "\n"
@@ -288,5 +310,6 @@ QString TextNapovedy()
               "\n"
               "Návratový kód: 0 v pořádku, 1 nečitelná barva (zpráva na standardní\n"
               "chybový výstup), 2 chybný příkaz, neznámý formát nebo chybná šablona,\n"
-              "3 výsledek nelze zapsat na standardní výstup (např. plný disk).\n");
+              "3 výsledek nelze zapsat na standardní výstup (např. plný disk), 4 výběr\n"
+              "z obrazovky zrušen, 5 výběr z obrazovky v tomto sezení nefunguje.\n");
 }

@@ -16,13 +16,14 @@ enum class EPrikaz {
     Verze,    // --version, -v
     Prevod,   // [--lower] --to FORMAT COLOUR
     Kontrast, // --contrast COLOUR COLOUR
+    VyberNaVystup, // --pick [--lower] --to FORMAT: the screen, but no main window
     Chyba,    // a malformed command: one line to standard error, status 2
 };
 
 struct TPrikazovyRadek {
     EPrikaz prikaz = EPrikaz::Okno;
     bool mala = false;  // --lower
-    QString format;     // the FORMAT of --to, as given
+    QString format;     // the FORMAT of --to (also after --pick), as given
     QStringList barvy;  // the colour texts of --to (one) or --contrast (two)
     QString chyba;      // EPrikaz::Chyba: the line for standard error
 };
@@ -31,7 +32,9 @@ struct TPrikazovyRadek {
 constexpr int KodUspech = 0;
 constexpr int KodNectenaBarva = 1;
 constexpr int KodChybnyPrikaz = 2;
-constexpr int KodChybaVystupu = 3; // the answer could not be written to standard output
+constexpr int KodChybaVystupu = 3;     // the answer could not be written to standard output
+constexpr int KodVyberZrusen = 4;      // --pick --to: the user cancelled the pick
+constexpr int KodVyberNedostupny = 5;  // --pick --to: no picker works in this session
 
 // The arguments after the program name, taken from main()'s argv.
 QStringList ArgumentyProgramu(int argc, char *argv[]);
@@ -43,8 +46,8 @@ QStringList ArgumentyProgramu(int argc, char *argv[]);
 TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &argumenty);
 
 // True for the commands that run on a QCoreApplication without a window. A
-// later command that needs the screen but not the main window gets its own
-// EPrikaz value and its own branch in main().
+// command that needs the screen but not the main window (VyberNaVystup) has
+// its own branch in main().
 bool JePrikazBezOkna(EPrikaz prikaz);
 
 // Gives each of the standard descriptors 0, 1 and 2 that the program was

@@ -1,8 +1,11 @@
 #include "Hlavni_f/Hlavni.h"
 #include "Jadro/Identita.h"
 #include "app/PrikazovyRadek.h"
+#include "app/VyberNaVystup.h"
 #include "util/Aplikace.h"
 #include "util/Jazyk.h"
+#include "util/Sluzba.h"
+#include "util/Wayland.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,6 +31,9 @@ int main(int argc, char *argv[])
     aplikace.setApplicationName(QStringLiteral("Pigmo"));
     aplikace.setApplicationVersion(VerzeProgramu());
     NastavIdentituAplikace();
+    Wayland::Nainstaluj();
+    if (prikaz.prikaz == EPrikaz::VyberNaVystup)
+        return SpustVyberNaVystup(prikaz);
 
     Jazyk::NactiPreklady();
 
@@ -35,9 +41,14 @@ int main(int argc, char *argv[])
     // come with it and is what stays when the pick is cancelled.
     QStringList argumenty = aplikace.arguments().mid(1);
     const bool vybrat = argumenty.removeAll(QStringLiteral("--pick")) > 0;
+    // A bare --pick (the desktop entry's action) is for the Pigmo already
+    // running in the session, when there is one.
+    if (vybrat && argumenty.isEmpty() && PozadejBeziciPigmo())
+        return 0;
     THlavni hlavni(argumenty);
     hlavni.show();
     if (vybrat)
         QTimer::singleShot(0, &hlavni, &THlavni::VyberZObrazovky);
+    NabidniSluzbu(&hlavni, [&hlavni] { hlavni.VyberZObrazovky(); });
     return aplikace.exec();
 }

@@ -351,10 +351,11 @@ void TestHlavni::centrovani()
 void TestHlavni::zapamatovanaPoziceABarva()
 {
     zapisIni("[Formular]\nPamatovatFormulare=1\nPamatovatBarvu=1\nVybranaBarva=15780518\n"
-             "HlavniZleva=-50\nHlavniZhora=5000\n");
+             "HlavniZleva=-50\nHlavniZhora=500\n");
     vytvor();
-    // Stored positions apply as they are, even off the screen.
-    QCOMPARE(m_hlavni->pos(), QPoint(-50, 5000));
+    // Stored positions apply as they are, even partly off the screen, while
+    // part of the title bar is on it (positions off every screen: tst_obrazovky).
+    QCOMPARE(m_hlavni->pos(), QPoint(-50, 500));
     QCOMPARE(barvaSwatche(), QColor(166, 202, 240));
     QCOMPARE(najdi<QComboBox>("ColorBox")->currentText(), QStringLiteral("Sky Blue"));
 }

@@ -395,6 +395,35 @@ private slots:
                                 "UzivBarvyVybranaBarva=255\n"));
     }
 
+    // Where the desktop did not tell where the windows stood, what the file
+    // holds for them stays byte for byte (also a value Pigmo cannot read),
+    // and no position key is added; the rest is written as always.
+    void zapisPriZavreniBezPoloh()
+    {
+        const QByteArray stary("[Formular]\n"
+                               "HlavniZleva=120\n"
+                               "HlavniZhora=abc\n"
+                               "TabulkaZhora=$1F\n"
+                               "TabulkaSirka=300\n"
+                               "WebZleva=-7\n");
+        QVERIFY(zapisSoubor(cesta(), stary));
+        TIniHodnoty h = vyplnenyZaznam();
+        QVERIFY(TIniSoubor(cesta()).ZapisPriZavreni(h, 0xFF8000, -3, -30, nullptr, nullptr, false));
+        QCOMPARE(QString::fromLatin1(obsahSouboru(cesta())),
+                 QStringLiteral("[Formular]\n"
+                                "HlavniZleva=120\n"
+                                "HlavniZhora=abc\n"
+                                "TabulkaZhora=$1F\n"
+                                "TabulkaSirka=560\n"
+                                "WebZleva=-7\n"
+                                "VybranaBarva=16744448\n"
+                                "TabulkaVyska=780\n"
+                                "TabulkaVybranyObrazek=duha a mraky.bmp\n"
+                                "TabulkaVybranaBarva=1193046\n"
+                                "UzivBarvyVybranaSada=Moje sada\n"
+                                "UzivBarvyVybranaBarva=255\n"));
+    }
+
     void zapisNastaveniDoPrazdneSlozky()
     {
         TIniHodnoty h = vyplnenyZaznam();

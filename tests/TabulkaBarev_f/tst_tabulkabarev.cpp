@@ -815,16 +815,17 @@ private slots:
         QFETCH(QSize, ocekavana);
         TIniHodnoty h;
         h.PamatovatFormulare = true;
+        // Partly off the screen, the title bar on it: applied exactly.
         h.TabulkaZleva = -20;
-        h.TabulkaZhora = 3000;
+        h.TabulkaZhora = 500;
         h.TabulkaSirka = sirka;
         h.TabulkaVyska = vyska;
         TTabulkaBarev okno(h, adresar());
-        QCOMPARE(okno.pos(), QPoint(-20, 3000));
+        QCOMPARE(okno.pos(), QPoint(-20, 500));
         QCOMPARE(okno.frameGeometry().size(), ocekavana);
         okno.done(2);
         QCOMPARE(QSize(h.TabulkaSirka, h.TabulkaVyska), ocekavana);
-        QCOMPARE(QPoint(h.TabulkaZleva, h.TabulkaZhora), QPoint(-20, 3000));
+        QCOMPARE(QPoint(h.TabulkaZleva, h.TabulkaZhora), QPoint(-20, 500));
     }
 
     // The buttons follow the right edge and the picture area grows; the

@@ -7,6 +7,7 @@
 #include "VlastniSbernice.h"
 #include "Vyber/PortalVyber.h"
 #include "Vyber/VyberZObrazovky.h"
+#include "util/Sluzba.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -96,6 +97,10 @@ private slots:
     void hlavniOknoPrevezmeBarvu();
     void hlavniOknoPriZruseni();
     void hlavniOknoBezPortalu();
+
+    void vyberNaVystup_data();
+    void vyberNaVystup();
+    void pickDoBezicihoPigma();
 
 private:
     bool spustPortal();
@@ -397,6 +402,99 @@ void TestVyberPortal::hlavniOknoBezPortalu()
     QTest::qWait(100);
     QCOMPARE(zpravy.texty, QStringList{TPortalVyber::ZpravaNedostupny()});
     QCOMPARE(okno.rgb(), (TRGB{1, 2, 3}));
+}
+
+// --- The command line --------------------------------------------------------
+
+namespace {
+struct TBeh {
+    int kod = -1;
+    QString vystup, chyby;
+};
+
+// The built program with `argumenty`, offscreen, picking through the portal,
+// reading no settings: its folder is empty.
+TBeh spustProgram(const QStringList &argumenty, int limitMs = 20000)
+{
+    QTemporaryDir domov;
+    QProcess p;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("PIGMO_PICKER"), QStringLiteral("portal"));
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    prostredi.insert(QStringLiteral("XDG_CONFIG_HOME"), domov.path());
+    prostredi.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(prostredi);
+    p.start(QStringLiteral(PIGMO_PROGRAM), argumenty);
+    TBeh b;
+    // Events are handled meanwhile: the program may ask this one over the bus.
+    if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, limitMs)) {
+        p.kill();
+        p.waitForFinished();
+        return b;
+    }
+    b.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    b.vystup = QString::fromUtf8(p.readAllStandardOutput());
+    b.chyby = QString::fromUtf8(p.readAllStandardError());
+    return b;
+}
+} // namespace
+
+void TestVyberPortal::vyberNaVystup_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("odpoved");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("vystup");
+    const QString oranzova = QStringLiteral(
+        "ret = (0, {'color': dbus.Struct((1.0, 0.5, 0.0), signature='ddd', variant_level=1)})");
+    QTest::newRow("hex") << QStringList{"--pick", "--to", "hex"} << oranzova << 0 << "#FF8000\n";
+    QTest::newRow("lower rgb") << QStringList{"--pick", "--lower", "--to", "rgb"} << oranzova << 0
+                               << "rgb(255, 128, 0)\n";
+    QTest::newRow("cancelled") << QStringList{"--pick", "--to", "hex"} << "ret = (1, {})" << 4
+                               << "";
+    QTest::newRow("failed") << QStringList{"--pick", "--to", "hex"} << "ret = (2, {})" << 5 << "";
+    QTest::newRow("unknown format") << QStringList{"--pick", "--to", "cmyk"} << oranzova << 2 << "";
+    QTest::newRow("format missing") << QStringList{"--pick", "--to"} << oranzova << 2 << "";
+}
+
+// No main window: the colour on standard output, the status says the rest.
+void TestVyberPortal::vyberNaVystup()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, odpoved);
+    QFETCH(int, kod);
+    QFETCH(QString, vystup);
+    QVERIFY(spustPortal());
+    QVERIFY(nastavOdpoved(odpoved));
+    const TBeh b = spustProgram(argumenty);
+    QCOMPARE(b.kod, kod);
+    QCOMPARE(b.vystup, vystup);
+    QVERIFY2(b.chyby.contains(QStringLiteral("pigmo: ")) == (kod != 0 && kod != 4),
+             qPrintable(b.chyby));
+}
+
+// A bare --pick reaches the Pigmo that holds the name and ends at once;
+// with no such Pigmo it opens a window of its own, which keeps running.
+void TestVyberPortal::pickDoBezicihoPigma()
+{
+    const TBeh bezSluzby = spustProgram({QStringLiteral("--pick")}, 3000);
+    QCOMPARE(bezSluzby.kod, -1);
+
+    TSluzbaAplikace sluzba;
+    QSignalSpy pozadano(&sluzba, &TSluzbaAplikace::VyberPozadan);
+    QVERIFY(sluzba.Zaregistruj(QDBusConnection::sessionBus()));
+    QVERIFY(naSbernici(QStringLiteral("io.github.pigmo.Pigmo")));
+    QCOMPARE(TSluzbaAplikace::Nazev(), QStringLiteral("io.github.pigmo.Pigmo"));
+    const TBeh b = spustProgram({QStringLiteral("--pick")});
+    QCOMPARE(b.kod, 0);
+    QTRY_COMPARE(pozadano.size(), 1);
+    QCOMPARE(b.vystup, QString());
+
+    // A colour with it is for a window of its own, as before.
+    QCOMPARE(spustProgram({QStringLiteral("--pick"), QStringLiteral("red")}, 3000).kod, -1);
+    QCOMPARE(pozadano.size(), 1);
+    QDBusConnection::sessionBus().unregisterService(TSluzbaAplikace::Nazev());
+    QDBusConnection::sessionBus().unregisterObject(TSluzbaAplikace::Cesta());
 }
 
 int main(int argc, char *argv[])

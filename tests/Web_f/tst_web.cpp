@@ -263,10 +263,11 @@ private slots:
         QFETCH(bool, pamatovat);
         TIniHodnoty h;
         h.PamatovatFormulare = pamatovat;
+        // Partly off the screen, the title bar on it: applied exactly.
         h.WebZleva = -30;
-        h.WebZhora = 5000;
+        h.WebZhora = 500;
         TWeb web(h);
-        const QPoint cekano = pamatovat ? QPoint(-30, 5000)
+        const QPoint cekano = pamatovat ? QPoint(-30, 500)
                                         : Platforma::Vycentruj(Platforma::VelikostObrazovky(),
                                                                web.frameGeometry().size());
         QCOMPARE(web.pos(), cekano);

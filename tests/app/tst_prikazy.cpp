@@ -115,6 +115,14 @@ void TestPrikazy::rozbor_data()
         {"--contrast with one colour", {"--contrast", "red"}, chyba, false, {}, {}},
         {"--contrast with three colours", {"--contrast", "red", "blue", "white"}, chyba, false, {}, {}},
         {"--lower then a colour", {"--lower", "red"}, chyba, false, {}, {}},
+        {"--pick", {"--pick"}, okno, false, {}, {}},
+        {"--pick with a colour", {"--pick", "red"}, okno, false, {}, {}},
+        {"--pick --to", {"--pick", "--to", "hex"}, EPrikaz::VyberNaVystup, false, "hex", {}},
+        {"--pick --lower --to", {"--pick", "--lower", "--to", "rgb"}, EPrikaz::VyberNaVystup, true, "rgb", {}},
+        {"--lower --pick --to", {"--lower", "--pick", "--to", "rgb"}, EPrikaz::VyberNaVystup, true, "rgb", {}},
+        {"--pick --to without format", {"--pick", "--to"}, chyba, false, {}, {}},
+        {"--pick --to with a colour", {"--pick", "--to", "hex", "red"}, chyba, false, {}, {}},
+        {"--pick --lower alone", {"--pick", "--lower"}, chyba, false, {}, {}},
     };
     for (const auto &p : tabulka)
         QTest::addRow("%s", p.nazev) << p.argumenty << p.prikaz << p.mala << p.format << p.barvy;
@@ -132,7 +140,8 @@ void TestPrikazy::rozbor()
     QCOMPARE(p.mala, mala);
     QCOMPARE(p.format, format);
     QCOMPARE(p.barvy, barvy);
-    QCOMPARE(JePrikazBezOkna(p.prikaz), prikaz != EPrikaz::Okno);
+    // Picking to standard output needs the screen, though no main window.
+    QCOMPARE(JePrikazBezOkna(p.prikaz), prikaz != EPrikaz::Okno && prikaz != EPrikaz::VyberNaVystup);
     // A malformed command says so on one line that names the program.
     if (prikaz == EPrikaz::Chyba) {
         QVERIFY(p.chyba.startsWith(QStringLiteral("pigmo: ")));

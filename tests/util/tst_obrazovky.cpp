@@ -2,6 +2,7 @@
 // 2): every window the main window opens appears on the main window's
 // screen, centred there, and fits it.
 #include "Hlavni_f/Hlavni.h"
+#include "SouborPomucky.h"
 #include "TestPomucky.h"
 #include "TestProstredi.h"
 #include "util/Platforma.h"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -58,6 +60,12 @@ private slots:
     void nahledPokryjeObrazovkuHlavnihoOkna();
     void zpravaPredHlavnimOknemNaSveObrazovce();
     void paletaSeVejdeNaMalouObrazovku();
+
+    void ulozenaPoloha_data();
+    void ulozenaPoloha();
+    void dialogJeDitetemOkna_data();
+    void dialogJeDitetemOkna();
+    void zpravaPaletyJeDitetemPalety();
 
 private:
     // The main window on the second screen, shown.
@@ -199,6 +207,132 @@ void TestObrazovky::paletaSeVejdeNaMalouObrazovku()
     QVERIFY(vejde);
     QVERIFY(posouva);
     QVERIFY(tlacitkaVidet);
+}
+
+// A stored position that leaves part of the title bar on a screen is applied
+// exactly; any other opens the window whole on the nearest screen. Pigmo.ini
+// is not touched until the usual write at close.
+void TestObrazovky::ulozenaPoloha_data()
+{
+    QTest::addColumn<QString>("okno");
+    QTest::addColumn<QPoint>("ulozena");
+    QTest::addColumn<bool>("presne");
+    QTest::addColumn<QRect>("obrazovka");
+    const struct {
+        const char *nazev;
+        QPoint poloha;
+        bool presne;
+        QRect obrazovka;
+    } radky[] = {
+        {"on the first screen", {100, 50}, true, prvni},
+        {"title bar partly on the second", {2200, 500}, true, druha},
+        {"only the title bar's end on the first", {-400, 700}, true, prvni},
+        {"above every screen", {100, -30}, false, prvni},
+        {"far to the left", {-3000, 200}, false, prvni},
+        {"far below and right", {5000, 3000}, false, druha},
+        {"below the second, beside the first", {1500, 700}, false, druha},
+    };
+    for (const char *okno : {"Hlavni", "Web", "TabulkaBarev"})
+        for (const auto &r : radky)
+            QTest::addRow("%s, %s", okno, r.nazev) << okno << r.poloha << r.presne << r.obrazovka;
+}
+
+void TestObrazovky::ulozenaPoloha()
+{
+    QFETCH(QString, okno);
+    QFETCH(QPoint, ulozena);
+    QFETCH(bool, presne);
+    QFETCH(QRect, obrazovka);
+    const QString klic = okno == QLatin1String("Hlavni") ? okno
+                         : okno == QLatin1String("Web")  ? okno
+                                                         : QStringLiteral("Tabulka");
+    const QByteArray ini =
+        QStringLiteral("[Formular]\nPamatovatFormulare=1\n%1Zleva=%2\n%1Zhora=%3\n")
+            .arg(klic)
+            .arg(ulozena.x())
+            .arg(ulozena.y())
+            .toUtf8();
+    const QString cesta = m_adresar->filePath(QStringLiteral("Pigmo.ini"));
+    QVERIFY(SouborPomucky::zapisSoubor(cesta, ini));
+
+    m_hlavni = std::make_unique<THlavni>();
+    m_hlavni->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_hlavni.get()));
+    QRect ram;
+    if (okno == QLatin1String("Hlavni")) {
+        ram = m_hlavni->frameGeometry();
+    } else {
+        TestPomucky::PriModalnimOkne([&ram](QWidget *w) {
+            ram = w->frameGeometry();
+            static_cast<QDialog *>(w)->reject();
+        });
+        TestPomucky::Najdi<QPushButton>(
+            m_hlavni.get(), okno == QLatin1String("Web") ? "Tl_WeboveBarvy" : "Tl_TabulkaBarev")
+            ->click();
+    }
+    QVERIFY(ram.isValid());
+    const QRect plocha = obrazovkaS(obrazovka)->availableGeometry();
+    const QString popis =
+        QStringLiteral("%1,%2 %3x%4").arg(ram.x()).arg(ram.y()).arg(ram.width()).arg(ram.height());
+    if (presne)
+        QCOMPARE(ram.topLeft(), ulozena);
+    else if (ram.width() <= plocha.width() && ram.height() <= plocha.height())
+        QVERIFY2(plocha.contains(ram), qPrintable(popis));
+    else // Larger than the screen: its title bar on it.
+        QVERIFY2(plocha.contains(ram.topLeft()), qPrintable(popis));
+    QCOMPARE(SouborPomucky::obsahSouboru(cesta), ini);
+}
+
+// Every dialog and message box is a child of the window it was opened from,
+// so that a compositor that places windows itself puts it over that window.
+void TestObrazovky::dialogJeDitetemOkna_data()
+{
+    QTest::addColumn<QString>("tlacitko");
+    QTest::newRow("settings") << "Tl_Konfig";
+    QTest::newRow("web palette") << "Tl_WeboveBarvy";
+    QTest::newRow("eyedropper") << "Tl_TabulkaBarev";
+    QTest::newRow("about box") << "Tl_About";
+    QTest::newRow("message box") << "Tl_Vlozit";
+    QTest::newRow("colour dialog") << "TL_ColorDialog";
+}
+
+void TestObrazovky::dialogJeDitetemOkna()
+{
+    QFETCH(QString, tlacitko);
+    QVERIFY(hlavniNaDruhe());
+    const QWindow *rodic = nullptr;
+    TestPomucky::PriModalnimOkne([&rodic](QWidget *okno) {
+        rodic = okno->windowHandle() ? okno->windowHandle()->transientParent() : nullptr;
+        if (auto *dialog = qobject_cast<QDialog *>(okno))
+            dialog->reject();
+        else
+            okno->close();
+    });
+    TestPomucky::Najdi<QPushButton>(m_hlavni.get(), qPrintable(tlacitko))->click();
+    QVERIFY(rodic);
+    QCOMPARE(rodic, m_hlavni->windowHandle());
+}
+
+// A message of the palette window belongs to it, not to the main window.
+void TestObrazovky::zpravaPaletyJeDitetemPalety()
+{
+    QVERIFY(hlavniNaDruhe());
+    const QWindow *paleta = nullptr;
+    const QWindow *rodic = nullptr;
+    TestPomucky::PriModalnimOkne([&](QWidget *okno) {
+        paleta = okno->windowHandle();
+        TestPomucky::PriModalnimOkne([&rodic](QWidget *zprava) {
+            rodic = zprava->windowHandle() ? zprava->windowHandle()->transientParent() : nullptr;
+            zprava->close();
+        });
+        // Ctrl+V with no picture on the clipboard.
+        QTest::keyClick(okno, Qt::Key_V, Qt::ControlModifier);
+        static_cast<QDialog *>(okno)->reject();
+    });
+    TestPomucky::Najdi<QPushButton>(m_hlavni.get(), "Tl_TabulkaBarev")->click();
+    QVERIFY(paleta);
+    QVERIFY(rodic);
+    QCOMPARE(rodic, paleta);
 }
 
 PIGMO_TEST_MAIN_PROSTREDI(TestObrazovky, dveObrazovky())
