@@ -32,8 +32,11 @@ int main(int argc, char *argv[])
     aplikace.setApplicationVersion(VerzeProgramu());
     NastavIdentituAplikace();
     Wayland::Nainstaluj();
-    if (prikaz.prikaz == EPrikaz::VyberNaVystup)
+    if (prikaz.prikaz == EPrikaz::VyberNaVystup) {
+        // Like the other commands, it reads no settings file.
+        Jazyk::NastavJazyk(Jazyk::PodleSystemu);
         return SpustVyberNaVystup(prikaz);
+    }
 
     Jazyk::NactiPreklady();
 
