@@ -117,6 +117,7 @@ private:
     void BarvaZObrazovky(const QColor &barva);
     void PrijmiBarvuZObrazovky(const QColor &barva);
     void KonecVyberuZObrazovky();
+    void ZobrazVyberProbiha(bool probiha);
 
     // The tools window and the history (Hlavni_historie.cpp).
     void Akce_NastrojeExecute();
@@ -154,6 +155,7 @@ private:
     QAction *Akce_Kontrast = nullptr;
     QAction *Akce_VyberZObrazovky = nullptr;
     std::unique_ptr<TVyberZObrazovky> m_vyberZObrazovky;
+    QString m_tipVyberu;
     QAction *Akce_Nastroje = nullptr;
     int m_hloubkaObsluhy = 0;
     QString m_cekajiciChyba;

@@ -25,6 +25,9 @@ struct TIniHodnoty {
     int VelikostPismenUkladani = 0;
     // Copy a colour picked from the screen to the clipboard at once.
     bool KopirovatPoVyberu = false;
+    // Where the desktop portal picks (Wayland, sandboxes): its own picker
+    // instead of the frozen frame with the magnifier.
+    bool VyberDesktopu = false;
     QString Link01 = VychoziLink01();
     // The language of the user interface (Jazyk::TVolba): 0 follows the system.
     int Jazyk = 0;

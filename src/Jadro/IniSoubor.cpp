@@ -60,6 +60,7 @@ const std::vector<TKlic> &klice()
         {"Formular", "FormatUkladani", &TIniHodnoty::FormatUkladani},
         {"Formular", "VelikostPismenUkladani", &TIniHodnoty::VelikostPismenUkladani},
         {"Formular", "KopirovatPoVyberu", &TIniHodnoty::KopirovatPoVyberu},
+        {"Formular", "VyberDesktopu", &TIniHodnoty::VyberDesktopu},
         {"Formular", "Jazyk", &TIniHodnoty::Jazyk},
         {"Adresy", "Link01", &TIniHodnoty::Link01},
     };
@@ -387,7 +388,7 @@ bool TIniSoubor::ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba) cons
 {
     std::vector<const TKlic *> zapisovane;
     for (const char *nazev : {"FormatUkladani", "VelikostPismenUkladani", "PamatovatFormulare",
-                              "PamatovatBarvu", "KopirovatPoVyberu", "Jazyk",
+                              "PamatovatBarvu", "KopirovatPoVyberu", "VyberDesktopu", "Jazyk",
                               "Link01"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
     return zapis(m_cesta, zapisovane, hodnoty, TStartHodnoty(), chyba);

@@ -38,7 +38,7 @@ public:
     QList<TColor> NactiHistorii() const;
 
     // The settings dialog's OK: "FormatUkladani", "VelikostPismenUkladani",
-    // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu" in
+    // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu", "VyberDesktopu" in
     // [Formular], "Link01" in [Adresy].
     bool ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba = nullptr) const;
 

@@ -61,6 +61,7 @@ QVariant pole(const TIniHodnoty &h, const TStartHodnoty &s, const QString &nazev
         {"FormatUkladani", [&] { return QVariant(h.FormatUkladani); }},
         {"VelikostPismenUkladani", [&] { return QVariant(h.VelikostPismenUkladani); }},
         {"KopirovatPoVyberu", [&] { return QVariant(h.KopirovatPoVyberu); }},
+        {"VyberDesktopu", [&] { return QVariant(h.VyberDesktopu); }},
         {"Jazyk", [&] { return QVariant(h.Jazyk); }},
         {"Link01", [&] { return QVariant(h.Link01); }},
     };
@@ -73,7 +74,7 @@ const QStringList vsechnyKlice = {
     "TabulkaZleva", "TabulkaZhora", "TabulkaSirka", "TabulkaVyska", "TabulkaVybranyObrazek",
     "TabulkaVybranaBarva", "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora",
     "UzivBarvyVybranaSada", "UzivBarvyVybranaBarva", "FormatUkladani", "VelikostPismenUkladani",
-    "KopirovatPoVyberu", "Jazyk", "Link01"};
+    "KopirovatPoVyberu", "VyberDesktopu", "Jazyk", "Link01"};
 // clang-format on
 
 // Lists the fields in which two records differ; empty when they match.
@@ -110,6 +111,7 @@ TIniHodnoty vyplnenyZaznam()
     h.FormatUkladani = 2;
     h.VelikostPismenUkladani = 1;
     h.KopirovatPoVyberu = true;
+    h.VyberDesktopu = true;
     h.Link01 = QStringLiteral("https://example.org/barvy?a=1&b=2");
     return h;
 }
@@ -388,6 +390,7 @@ private slots:
                                 "PamatovatFormulare=1\n"
                                 "PamatovatBarvu=0\n"
                                 "KopirovatPoVyberu=1\n"
+                                "VyberDesktopu=1\n"
                                 "Jazyk=0\n"
                                 "[Adresy]\n"
                                 "Link01=https://example.org/barvy?a=1&b=2\n"));
@@ -402,7 +405,7 @@ private slots:
                  QStringLiteral("[Formular]\nWebZleva=1\n"
                                 "FormatUkladani=0\nVelikostPismenUkladani=0\n"
                                 "PamatovatFormulare=0\nPamatovatBarvu=0\n"
-                                "KopirovatPoVyberu=0\nJazyk=0\n"
+                                "KopirovatPoVyberu=0\nVyberDesktopu=0\nJazyk=0\n"
                                 "\n[Adresy]\nLink01=https://paletton.com/\n"));
     }
 
@@ -497,7 +500,8 @@ private slots:
         ocekavane.insert(24, QByteArray("PamatovatFormulare=1"));
         ocekavane.insert(25, QByteArray("PamatovatBarvu=0"));
         ocekavane.insert(26, QByteArray("KopirovatPoVyberu=0"));
-        ocekavane.insert(27, QByteArray("Jazyk=0"));
+        ocekavane.insert(27, QByteArray("VyberDesktopu=0"));
+        ocekavane.insert(28, QByteArray("Jazyk=0"));
         ocekavane.last() = "Link02=https://b.cz/";
         ocekavane[ocekavane.size() - 2] = "Link01=https://a.cz/";
         QCOMPARE(obsahSouboru(cesta()), ocekavane.join(konec) + konec);
@@ -512,7 +516,8 @@ private slots:
         QCOMPARE(obsahSouboru(cesta()),
                  QByteArray("[Formular]\r\nWebZleva=1\r\nFormatUkladani=0\r\n"
                             "VelikostPismenUkladani=0\r\nPamatovatFormulare=0\r\n"
-                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\nJazyk=0\r\n[Adresy]\r\n"
+                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\nVyberDesktopu=0\r\nJazyk=0\r\n"
+                            "[Adresy]\r\n"
                             "Link01=https://paletton.com/\r\n"));
 
         QVERIFY(zapisSoubor(cesta(), "[Jina]\na=1"));
@@ -713,7 +718,7 @@ private slots:
         QCOMPARE(prectene.PamatovatBarvu, false);
         QCOMPARE(prectene.TabulkaVybranyObrazek,
                  QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
-        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 6 + 2);
+        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 7 + 2);
     }
 
     void opravneniZustavaji()
