@@ -2,6 +2,7 @@
 
 #include "Jadro/BmpSoubor.h"
 #include "Jadro/Obrazek.h"
+#include "Vyber/Lupa.h"
 #include "ui_TabulkaBarev.h"
 #include "util/Platforma.h"
 #include "util/Vzhled.h"
@@ -20,9 +21,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 constexpr int minimalniSirka = 400;
@@ -79,13 +82,23 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
 {
     ui->setupUi(this);
     Vzhled::PouzijPismoFormulare(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     QWidget *plocha = ui->ScrollBox1->viewport();
     nastavBarvuPozadi(plocha, Qt::white);
     plocha->setAutoFillBackground(true);
     ui->Image1->installEventFilter(this);
+    // The magnifier follows the pointer over the picture, before any click.
+    ui->Image1->setMouseTracking(true);
+    m_lupa = new TLupa(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                                 Qt::NoDropShadowWindowHint);
+    m_lupa->setObjectName(QStringLiteral("LupaObrazku"));
+    m_lupa->setAttribute(Qt::WA_ShowWithoutActivating);
+    connect(m_lupa, &TLupa::ZmenaRozsahu, this, [this] {
+        if (m_lupa->isVisible())
+            ZobrazLupu(m_bodLupy);
+    });
 
     // Completion is done by hand: the combo box's own completer does not
     // load the picture that the typed text completes to.
@@ -166,13 +179,14 @@ void TTabulkaBarev::FormCreate()
 {
     const QSize okraje = OkrajeRamu();
     ui->StatusBar1->layout()->activate();
-    setMinimumSize(QSize(minimalniSirka, minimalniVyska).expandedTo(layout()->totalMinimumSize() + okraje)
-                   - okraje);
+    setMinimumSize(
+        QSize(minimalniSirka, minimalniVyska).expandedTo(layout()->totalMinimumSize() + okraje) -
+        okraje);
     if (m_hodnoty.PamatovatFormulare) {
         move(m_hodnoty.TabulkaZleva, m_hodnoty.TabulkaZhora);
         resize(QSize(qMax(m_hodnoty.TabulkaSirka, minimalniSirka),
-                     qMax(m_hodnoty.TabulkaVyska, minimalniVyska))
-               - okraje);
+                     qMax(m_hodnoty.TabulkaVyska, minimalniVyska)) -
+               okraje);
     } else {
         move(Platforma::VycentrujNaObrazovce(size(), this));
     }
@@ -187,7 +201,8 @@ void TTabulkaBarev::FormCreate()
         int vybrana = -1;
         if (!m_hodnoty.TabulkaVybranyObrazek.isEmpty())
             for (int i = 0; i < seznam->count() && vybrana < 0; ++i)
-                if (seznam->itemText(i).compare(m_hodnoty.TabulkaVybranyObrazek, Qt::CaseInsensitive) == 0)
+                if (seznam->itemText(i).compare(m_hodnoty.TabulkaVybranyObrazek,
+                                                Qt::CaseInsensitive) == 0)
                     vybrana = i;
         if (vybrana < 0)
             vybrana = 0;
@@ -264,13 +279,60 @@ void TTabulkaBarev::DoplnPsanyText(const QString &text)
     }
 }
 
+QImage TTabulkaBarev::OkoliBodu(QPoint bod, int polomer) const
+{
+    const QRect oblast(bod - QPoint(polomer, polomer), QSize(2 * polomer + 1, 2 * polomer + 1));
+    QImage okoli(oblast.size(), QImage::Format_ARGB32);
+    // Beyond the picture's edge there is nothing to pick.
+    okoli.fill(Qt::transparent);
+    const QRect spolecna = oblast & m_obrazek.rect();
+    if (!spolecna.isEmpty()) {
+        QPainter malir(&okoli);
+        malir.setCompositionMode(QPainter::CompositionMode_Source);
+        malir.drawImage(spolecna.topLeft() - oblast.topLeft(), m_obrazek, spolecna);
+    }
+    // A picture's own transparency is no absence of a pixel.
+    for (int y = 0; y < okoli.height(); ++y) {
+        auto *radek = reinterpret_cast<QRgb *>(okoli.scanLine(y));
+        for (int x = 0; x < okoli.width(); ++x)
+            if (spolecna.contains(oblast.topLeft() + QPoint(x, y)))
+                radek[x] |= 0xFF000000u;
+    }
+    return okoli;
+}
+
+QColor TTabulkaBarev::BarvaBodu(int x, int y) const
+{
+    const int n = m_lupa->Prumer();
+    if (n <= 1) {
+        // The stored value of the pixel, not what the screen shows of it.
+        const QRgb bod = m_obrazek.pixel(x, y);
+        return QColor(qRed(bod), qGreen(bod), qBlue(bod));
+    }
+    return TLupa::Stred(OkoliBodu(QPoint(x, y), n / 2), n);
+}
+
+void TTabulkaBarev::ZobrazLupu(QPoint bod)
+{
+    if (m_obrazek.isNull() || !m_obrazek.valid(bod)) {
+        m_lupa->hide();
+        return;
+    }
+    m_bodLupy = bod;
+    m_lupa->Nastav(OkoliBodu(bod, m_lupa->Polomer()));
+    const QPoint globalni = ui->Image1->mapToGlobal(bod);
+    QScreen *obrazovka = ui->Image1->screen();
+    const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect(globalni, QSize(1, 1));
+    m_lupa->move(plocha.topLeft() +
+                 TLupa::Umisteni(globalni - plocha.topLeft(), plocha.size()).topLeft());
+    m_lupa->show();
+}
+
 void TTabulkaBarev::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     if (m_obrazek.isNull() || !m_obrazek.valid(x, y))
         return;
-    // The stored value of the pixel, not what the screen shows of it.
-    const QRgb bod = m_obrazek.pixel(x, y);
-    nastavBarvuPozadi(ui->Panel3, QColor(qRed(bod), qGreen(bod), qBlue(bod)));
+    nastavBarvuPozadi(ui->Panel3, BarvaBodu(x, y));
     ZobrazHodnoty();
     ui->Tl_Ok->setEnabled(true);
     ui->Tl_Ok->setFocus();
@@ -290,7 +352,10 @@ void TTabulkaBarev::ZobrazHodnoty()
     m_panely[2]->setText(QStringLiteral("HEX: ") + HexText(r, g, b));
 }
 
-void TTabulkaBarev::Tl_OkClick() { m_hodnoty.TabulkaVybranaBarva = int(BarvaPanelu3()); }
+void TTabulkaBarev::Tl_OkClick()
+{
+    m_hodnoty.TabulkaVybranaBarva = int(BarvaPanelu3());
+}
 
 void TTabulkaBarev::Akce_EnterExecute()
 {
@@ -300,9 +365,15 @@ void TTabulkaBarev::Akce_EnterExecute()
     done(1);
 }
 
-void TTabulkaBarev::Akce_EscExecute() { close(); }
+void TTabulkaBarev::Akce_EscExecute()
+{
+    close();
+}
 
-void TTabulkaBarev::reject() { done(2); }
+void TTabulkaBarev::reject()
+{
+    done(2);
+}
 
 void TTabulkaBarev::done(int vysledek)
 {
@@ -331,6 +402,26 @@ bool TTabulkaBarev::eventFilter(QObject *objekt, QEvent *udalost)
                 malir.drawImage(oblast, m_obrazek, oblast);
             return true;
         }
+        case QEvent::MouseMove:
+            ZobrazLupu(static_cast<QMouseEvent *>(udalost)->position().toPoint());
+            return false;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            m_lupa->hide();
+            return false;
+        case QEvent::Wheel: {
+            // The plain wheel scrolls the picture; with Shift it sets the
+            // averaging area, with Ctrl the zoom.
+            auto *kolecko = static_cast<QWheelEvent *>(udalost);
+            if (!(kolecko->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+                return false;
+            const QWheelEvent bezCtrl(
+                kolecko->position(), kolecko->globalPosition(), kolecko->pixelDelta(),
+                kolecko->angleDelta(), kolecko->buttons(),
+                kolecko->modifiers() & ~Qt::ControlModifier, kolecko->phase(), kolecko->inverted());
+            m_lupa->Kolecko(&bezCtrl);
+            return true;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto *mys = static_cast<QMouseEvent *>(udalost);
@@ -351,8 +442,8 @@ bool TTabulkaBarev::eventFilter(QObject *objekt, QEvent *udalost)
         }
         // Completion must not undo the deletion the user asked for.
         m_mazani = klavesa->key() == Qt::Key_Backspace || klavesa->key() == Qt::Key_Delete;
-    } else if (objekt == ui->ComboBox1->lineEdit()
-               && (udalost->type() == QEvent::DragEnter || udalost->type() == QEvent::Drop)) {
+    } else if (objekt == ui->ComboBox1->lineEdit() &&
+               (udalost->type() == QEvent::DragEnter || udalost->type() == QEvent::Drop)) {
         // A file dropped on the combo box is opened, not typed in as its path.
         if (!mistniSoubor(static_cast<QDropEvent *>(udalost)->mimeData()).isEmpty()) {
             if (udalost->type() == QEvent::DragEnter)
@@ -390,8 +481,8 @@ void TTabulkaBarev::Tl_OtevritClick()
     // A missing folder would be offered as a file name.
     if (!QFileInfo(slozka).isDir())
         slozka = QDir::homePath();
-    const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' ')))
-                          + QStringLiteral(";;") + tr("Všechny soubory (*)");
+    const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' '))) +
+                          QStringLiteral(";;") + tr("Všechny soubory (*)");
     const QString cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
     if (cesta.isEmpty())
         return;
@@ -451,9 +542,9 @@ void TTabulkaBarev::OtevriSoubor(const QString &cesta)
     }
     // A file of the list is shown as its item.
     const int polozka = ui->ComboBox1->findText(info.fileName(), Qt::MatchFixedString);
-    if (polozka >= 0
-        && QFileInfo(m_adresar + ui->ComboBox1->itemText(polozka)).canonicalFilePath()
-               == info.canonicalFilePath()) {
+    if (polozka >= 0 &&
+        QFileInfo(m_adresar + ui->ComboBox1->itemText(polozka)).canonicalFilePath() ==
+            info.canonicalFilePath()) {
         NastavObrazek(obrazek);
         ui->ComboBox1->setCurrentIndex(polozka);
         m_vybrana = polozka;
