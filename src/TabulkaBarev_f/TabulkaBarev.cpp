@@ -82,8 +82,8 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
 {
     ui->setupUi(this);
     Vzhled::PouzijPismoFormulare(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     QWidget *plocha = ui->ScrollBox1->viewport();
     nastavBarvuPozadi(plocha, Qt::white);
@@ -179,14 +179,13 @@ void TTabulkaBarev::FormCreate()
 {
     const QSize okraje = OkrajeRamu();
     ui->StatusBar1->layout()->activate();
-    setMinimumSize(
-        QSize(minimalniSirka, minimalniVyska).expandedTo(layout()->totalMinimumSize() + okraje) -
-        okraje);
+    setMinimumSize(QSize(minimalniSirka, minimalniVyska).expandedTo(layout()->totalMinimumSize() + okraje)
+                   - okraje);
     if (m_hodnoty.PamatovatFormulare) {
         move(m_hodnoty.TabulkaZleva, m_hodnoty.TabulkaZhora);
         resize(QSize(qMax(m_hodnoty.TabulkaSirka, minimalniSirka),
-                     qMax(m_hodnoty.TabulkaVyska, minimalniVyska)) -
-               okraje);
+                     qMax(m_hodnoty.TabulkaVyska, minimalniVyska))
+               - okraje);
     } else {
         move(Platforma::VycentrujNaObrazovce(size(), this));
     }
@@ -201,8 +200,7 @@ void TTabulkaBarev::FormCreate()
         int vybrana = -1;
         if (!m_hodnoty.TabulkaVybranyObrazek.isEmpty())
             for (int i = 0; i < seznam->count() && vybrana < 0; ++i)
-                if (seznam->itemText(i).compare(m_hodnoty.TabulkaVybranyObrazek,
-                                                Qt::CaseInsensitive) == 0)
+                if (seznam->itemText(i).compare(m_hodnoty.TabulkaVybranyObrazek, Qt::CaseInsensitive) == 0)
                     vybrana = i;
         if (vybrana < 0)
             vybrana = 0;
@@ -352,10 +350,7 @@ void TTabulkaBarev::ZobrazHodnoty()
     m_panely[2]->setText(QStringLiteral("HEX: ") + HexText(r, g, b));
 }
 
-void TTabulkaBarev::Tl_OkClick()
-{
-    m_hodnoty.TabulkaVybranaBarva = int(BarvaPanelu3());
-}
+void TTabulkaBarev::Tl_OkClick() { m_hodnoty.TabulkaVybranaBarva = int(BarvaPanelu3()); }
 
 void TTabulkaBarev::Akce_EnterExecute()
 {
@@ -365,15 +360,9 @@ void TTabulkaBarev::Akce_EnterExecute()
     done(1);
 }
 
-void TTabulkaBarev::Akce_EscExecute()
-{
-    close();
-}
+void TTabulkaBarev::Akce_EscExecute() { close(); }
 
-void TTabulkaBarev::reject()
-{
-    done(2);
-}
+void TTabulkaBarev::reject() { done(2); }
 
 void TTabulkaBarev::done(int vysledek)
 {
@@ -442,8 +431,8 @@ bool TTabulkaBarev::eventFilter(QObject *objekt, QEvent *udalost)
         }
         // Completion must not undo the deletion the user asked for.
         m_mazani = klavesa->key() == Qt::Key_Backspace || klavesa->key() == Qt::Key_Delete;
-    } else if (objekt == ui->ComboBox1->lineEdit() &&
-               (udalost->type() == QEvent::DragEnter || udalost->type() == QEvent::Drop)) {
+    } else if (objekt == ui->ComboBox1->lineEdit()
+               && (udalost->type() == QEvent::DragEnter || udalost->type() == QEvent::Drop)) {
         // A file dropped on the combo box is opened, not typed in as its path.
         if (!mistniSoubor(static_cast<QDropEvent *>(udalost)->mimeData()).isEmpty()) {
             if (udalost->type() == QEvent::DragEnter)
@@ -481,8 +470,8 @@ void TTabulkaBarev::Tl_OtevritClick()
     // A missing folder would be offered as a file name.
     if (!QFileInfo(slozka).isDir())
         slozka = QDir::homePath();
-    const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' '))) +
-                          QStringLiteral(";;") + tr("Všechny soubory (*)");
+    const QString filtr = tr("Obrázky (%1)").arg(MaskyObrazku().join(QLatin1Char(' ')))
+                          + QStringLiteral(";;") + tr("Všechny soubory (*)");
     const QString cesta = QFileDialog::getOpenFileName(this, tr("Otevřít obrázek"), slozka, filtr);
     if (cesta.isEmpty())
         return;
@@ -542,9 +531,9 @@ void TTabulkaBarev::OtevriSoubor(const QString &cesta)
     }
     // A file of the list is shown as its item.
     const int polozka = ui->ComboBox1->findText(info.fileName(), Qt::MatchFixedString);
-    if (polozka >= 0 &&
-        QFileInfo(m_adresar + ui->ComboBox1->itemText(polozka)).canonicalFilePath() ==
-            info.canonicalFilePath()) {
+    if (polozka >= 0
+        && QFileInfo(m_adresar + ui->ComboBox1->itemText(polozka)).canonicalFilePath()
+               == info.canonicalFilePath()) {
         NastavObrazek(obrazek);
         ui->ComboBox1->setCurrentIndex(polozka);
         m_vybrana = polozka;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Jadro/Barva.h"
 #include "Jadro/IniHodnoty.h"
+#include "Jadro/Barva.h"
 
 #include <QDialog>
 #include <QImage>
