@@ -424,6 +424,10 @@
         <source>Kontrast, historie a všechny formáty barvy</source>
         <translation>Contrast, history and every format of the colour</translation>
     </message>
+    <message>
+        <source>Probíhá výběr barvy z obrazovky; opětovným stiskem začne znovu (%1)</source>
+        <translation>Picking a color from the screen; press again to start over (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TKonfig</name>
@@ -498,6 +502,21 @@
     <message>
         <source>Po výběru z obrazovky zkopírovat barvu do schránky</source>
         <translation>Copy the colour to the clipboard after picking it from the screen</translation>
+    </message>
+    <message>
+        <source>Na Waylandu vybírat z obrazovky nástrojem desktopu (bez lupy)</source>
+        <translation>On Wayland, pick with the desktop's own tool (no magnifier)</translation>
+    </message>
+    <message>
+        <source>Jinak se zobrazí zmrazený snímek obrazovky s lupou; nástroj desktopu může vracet barvy upravené správou barev</source>
+        <translation>Otherwise a frozen screenshot with a magnifier is shown; the desktop's tool may return color-managed values</translation>
+    </message>
+</context>
+<context>
+    <name>TLupa</name>
+    <message>
+        <source>průměr %1×%1</source>
+        <translation>average %1×%1</translation>
     </message>
 </context>
 <context>
@@ -709,6 +728,18 @@ Přináší jej balíček xdg-desktop-portal spolu s částí pro vaše prostře
 no desktop portal offers it.
 It comes with the package xdg-desktop-portal together with the part for your desktop
 (for example xdg-desktop-portal-gnome, -kde or -wlr).</translation>
+    </message>
+    <message>
+        <source>Výběr barvy z obrazovky se nezdařil:
+desktopové prostředí jej ukončilo chybou.</source>
+        <translation>Picking a color from the screen failed:
+the desktop ended it with an error.</translation>
+    </message>
+    <message>
+        <source>Výběr barvy z obrazovky byl zrušen:
+desktopové prostředí na něj neodpovědělo do dvou minut.</source>
+        <translation>Picking a color from the screen was canceled:
+the desktop did not answer within two minutes.</translation>
     </message>
 </context>
 <context>
