@@ -196,6 +196,7 @@ void TZmrazenyObraz::Odpoved(uint odpoved, const QVariantMap &vysledky)
 
 void TZmrazenyObraz::PrevezmiSnimek(const QUrl &adresa)
 {
+    m_bezi = true;
     if (!adresa.isLocalFile()) {
         Nahrad();
         return;

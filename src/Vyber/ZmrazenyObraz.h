@@ -38,7 +38,7 @@ public:
     // The step after the portal's answer: reads the picture at `adresa`
     // (a local file the portal made for us, removed once read) and shows
     // it, or hands the pick to the desktop's picker. Public for the
-    // benchmark, which has no portal.
+    // benchmark, which has no portal: the pick runs from here on.
     void PrevezmiSnimek(const QUrl &adresa);
 
     // How long the portal may take to answer; how long the frame may stay
