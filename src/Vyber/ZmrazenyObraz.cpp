@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -267,6 +268,7 @@ void TZmrazenyObraz::Zobraz(const QImage &snimek)
     }
     m_aktivni->activateWindow();
     m_aktivni->raise();
+    UchopKlavesnici();
     // Until the first move, aim where the pointer was.
     const qreal pomer = m_aktivni->devicePixelRatioF();
     const QPointF mistni = QPointF(kurzor - m_aktivni->geometry().topLeft()) * pomer;
@@ -275,15 +277,33 @@ void TZmrazenyObraz::Zobraz(const QImage &snimek)
     m_necinnost.start();
 }
 
+// The keys must reach the frame even where no window manager gives it the
+// focus; the keyboard can be grabbed only once the window is on the screen.
+void TZmrazenyObraz::UchopKlavesnici()
+{
+    if (!m_bezi || m_okna.isEmpty())
+        return;
+    TOknoSnimku *okno = m_okna.first();
+    QWindow *w = okno->windowHandle();
+    if (w && w->isExposed() && w->setKeyboardGrabEnabled(true)) {
+        okno->grabKeyboard();
+        return;
+    }
+    if (++m_pokusyUchopit < 200)
+        QTimer::singleShot(10, this, &TZmrazenyObraz::UchopKlavesnici);
+}
+
 void TZmrazenyObraz::Skonci()
 {
     m_bezi = false;
     m_limit.stop();
     m_necinnost.stop();
     delete m_pozadavek;
-    for (TOknoSnimku *o : std::as_const(m_okna))
+    for (TOknoSnimku *o : std::as_const(m_okna)) {
+        o->releaseKeyboard();
         // The event that ended the pick may still be inside this window.
         o->close();
+    }
     m_okna.clear();
     m_aktivni = nullptr;
     m_lupa = nullptr;

@@ -67,6 +67,7 @@ private:
     void Nahrad();
     void Zobraz(const QImage &snimek);
     void Skonci();
+    void UchopKlavesnici();
 
     // From the frame's windows.
     void Ukazatel(TOknoSnimku *okno, QPointF poloha);
@@ -91,5 +92,6 @@ private:
     QPoint m_cil;
     QTimer m_limit;
     QTimer m_necinnost;
+    int m_pokusyUchopit = 0;
     bool m_bezi = false;
 };
