@@ -1,14 +1,23 @@
 // Picking from the screen on X11, on a 1920 × 1080 screen of an X server of
 // the benchmark's own: from the command to the overlay drawn, against one
-// full-screen grab measured in the same run, and one magnifier redraw after
-// a pointer move. Run it in Release; nothing here is asserted.
+// full-screen grab measured in the same run; from the portal's answer to the
+// frozen frame drawn, against one decode of its PNG; one magnifier redraw
+// after a pointer move, plain and with the 15 × 15 average. Run it in
+// Release; nothing here is asserted.
 #include "../tests/Vyber/VlastniXvfb.h"
 #include "../tests/Vyber/VzorObrazovky.h"
 #include "BenchPomucky.h"
+#include "Jadro/Obrazek.h"
+#include "Vyber/Lupa.h"
 #include "Vyber/PrekryvX11.h"
+#include "Vyber/ZmrazenyObraz.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -64,6 +73,74 @@ qint64 jednoZachyceni()
     const qint64 ns = t.nsecsElapsed();
     if (obraz.isNull())
         qFatal("the screen could not be grabbed");
+    return ns;
+}
+
+// A screenshot-like PNG of the whole screen: flat areas, gradients and
+// noisy ones, so that it neither compresses to nothing nor costs as much as
+// pure noise.
+QString ulozSnimek(const QTemporaryDir &slozka)
+{
+    const QSize velikost = TZmrazenyObraz::PlochaZarizeni().size();
+    QImage obraz(velikost, QImage::Format_RGB32);
+    QRandomGenerator nahoda(42);
+    for (int y = 0; y < velikost.height(); ++y) {
+        auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
+        for (int x = 0; x < velikost.width(); ++x) {
+            const int pole = (x / 240 + y / 180) % 3;
+            radek[x] = pole == 0   ? qRgb(236, 236, 236)
+                       : pole == 1 ? qRgb(x & 0xFF, y & 0xFF, 0x5A)
+                                   : QRgb(nahoda.generate() | 0xFF000000u);
+        }
+    }
+    const QString cesta = slozka.filePath(QStringLiteral("vzor.png"));
+    if (!obraz.save(cesta, "PNG"))
+        qFatal("the screenshot could not be written");
+    return cesta;
+}
+
+// From the portal's answer (a file) until every frame window is on the
+// screen and painted. The portal's file is removed by the picker, so each
+// run gets a fresh copy, made before the clock starts.
+qint64 odOdpovediKeSnimku(const QString &vzor, const QTemporaryDir &slozka)
+{
+    const QString kopie = slozka.filePath(QStringLiteral("snimek.png"));
+    QFile::remove(kopie);
+    if (!QFile::copy(vzor, kopie))
+        qFatal("the screenshot could not be copied");
+    TZmrazenyObraz vyber;
+    QElapsedTimer t;
+    t.start();
+    vyber.PrevezmiSnimek(QUrl::fromLocalFile(kopie));
+    if (vyber.Okna().isEmpty())
+        qFatal("the frozen frame was not shown");
+    BenchPomucky::PocitadloMalovani malovani;
+    vyber.Okna().first()->installEventFilter(&malovani);
+    auto hotovo = [&] {
+        for (QWidget *okno : vyber.Okna())
+            if (!okno->windowHandle() || !okno->windowHandle()->isExposed())
+                return false;
+        return malovani.namalovano;
+    };
+    while (!hotovo())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    // The server has the frame once it answers a later request.
+    TPrekryvX11::PoziceUkazatele();
+    const qint64 ns = t.nsecsElapsed();
+    vyber.Okna().first()->removeEventFilter(&malovani);
+    return ns;
+}
+
+qint64 jednoDekodovani(const QString &vzor)
+{
+    QElapsedTimer t;
+    t.start();
+    QString chyba;
+    const QImage obraz = NactiObrazek(vzor, QStringLiteral("vzor.png"), &chyba);
+    const qint64 ns = t.nsecsElapsed();
+    if (obraz.isNull())
+        qFatal("the screenshot could not be decoded");
     return ns;
 }
 
@@ -123,15 +200,59 @@ private slots:
         }
     }
 
-    // Goal: under 4 ms. The pointer moves one pixel; the magnifier follows
-    // and its old and new places are repainted and sent to the server.
+    // Goal: under 150 ms, and under twice one decode of the same PNG (see
+    // porovnaniSnimku).
+    void odpovedAzPoSnimek()
+    {
+        QTemporaryDir slozka;
+        const QString vzor = ulozSnimek(slozka);
+        odOdpovediKeSnimku(vzor, slozka);
+        usadSe();
+        QBENCHMARK
+        {
+            odOdpovediKeSnimku(vzor, slozka);
+            usadSe();
+        }
+    }
+
+    void porovnaniSnimku()
+    {
+        QTemporaryDir slozka;
+        const QString vzor = ulozSnimek(slozka);
+        std::vector<qint64> snimek, dekodovani;
+        for (int i = 0; i < 11; ++i)
+            dekodovani.push_back(jednoDekodovani(vzor));
+        for (int i = 0; i < 11; ++i) {
+            snimek.push_back(odOdpovediKeSnimku(vzor, slozka));
+            usadSe();
+        }
+        const double s = BenchPomucky::Median(snimek) / 1e6;
+        const double d = BenchPomucky::Median(dekodovani) / 1e6;
+        qInfo("portal answer to frozen frame drawn %.2f ms, one decode of its PNG %.2f ms "
+              "(ratio %.2f)",
+              s, d, s / d);
+    }
+
+    // Goal: under 4 ms, also with the 15 × 15 average. The pointer moves
+    // one pixel; the magnifier follows and its old and new places are
+    // repainted and sent to the server.
+    void prekresleniLupy_data()
+    {
+        QTest::addColumn<int>("prumer");
+        QTest::newRow("1x1") << 1;
+        QTest::newRow("15x15") << 15;
+    }
+
     void prekresleniLupy()
     {
+        QFETCH(int, prumer);
         TPrekryvX11::PresunUkazatel(QPoint(900, 500));
         TPrekryvX11 vyber;
         vyber.Zacni();
         QVERIFY(QTest::qWaitForWindowExposed(vyber.OknoLupy()));
-        QWidget *okno = vyber.OknoLupy();
+        auto *okno = qobject_cast<TLupa *>(vyber.OknoLupy());
+        QVERIFY(okno);
+        okno->NastavPrumer(prumer);
         BenchPomucky::PocitadloMalovani pocitadlo;
         okno->installEventFilter(&pocitadlo);
         int krok = 0;

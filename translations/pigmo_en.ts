@@ -467,6 +467,10 @@
             <source>Barvu se nepodařilo zkopírovat do schránky. Zkopírujte ji tlačítkem Kopírovat.</source>
             <translation>The color could not be copied to the clipboard. Copy it with the Copy button.</translation>
         </message>
+        <message>
+            <source>Probíhá výběr barvy z obrazovky; opětovným stiskem začne znovu (%1)</source>
+            <translation>Picking a color from the screen; press again to start over (%1)</translation>
+        </message>
     </context>
     <context>
         <name>TKonfig</name>
@@ -553,6 +557,14 @@
         <message>
             <source>Zástupné symboly: %1; znaky { a } se píší {{ a }}.</source>
             <translation>Placeholders: %1; write {{ and }} for the characters { and }.</translation>
+        </message>
+        <message>
+            <source>Na Waylandu vybírat z obrazovky nástrojem desktopu (bez lupy)</source>
+            <translation>On Wayland, pick with the desktop's own tool (no magnifier)</translation>
+        </message>
+        <message>
+            <source>Jinak se zobrazí zmrazený snímek obrazovky s lupou; nástroj desktopu může vracet barvy upravené správou barev</source>
+            <translation>Otherwise a frozen screenshot with a magnifier is shown; the desktop's tool may return color-managed values</translation>
         </message>
     </context>
     <context>
@@ -801,6 +813,18 @@ no desktop portal offers it.
 It comes with the package xdg-desktop-portal together with the part for your desktop
 (for example xdg-desktop-portal-gnome, -kde or -wlr).</translation>
         </message>
+        <message>
+            <source>Výběr barvy z obrazovky se nezdařil:
+desktopové prostředí jej ukončilo chybou.</source>
+            <translation>Picking a color from the screen failed:
+the desktop ended it with an error.</translation>
+        </message>
+        <message>
+            <source>Výběr barvy z obrazovky byl zrušen:
+desktopové prostředí na něj neodpovědělo do dvou minut.</source>
+            <translation>Picking a color from the screen was canceled:
+the desktop did not answer within two minutes.</translation>
+        </message>
     </context>
     <context>
         <name>TPrekryvX11</name>
@@ -1047,6 +1071,13 @@ Exit status: 0 success, 1 unreadable color (message on standard error),
 2 malformed command or unknown format, 3 the result could not be written
 to standard output (e.g. a full disk).
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>TLupa</name>
+        <message>
+            <source>průměr %1×%1</source>
+            <translation>average %1×%1</translation>
         </message>
     </context>
 </TS>

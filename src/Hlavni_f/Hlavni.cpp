@@ -182,6 +182,7 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
         tr("Vybrat barvu z obrazovky (%1)").arg(zkratkaVyberu.toString(QKeySequence::NativeText)),
         zkratkaVyberu);
     Akce_VyberZObrazovky->setIcon(ikonaKapatka());
+    m_tipVyberu = Akce_VyberZObrazovky->toolTip();
     ui->Tl_VyberZObrazovky->setDefaultAction(Akce_VyberZObrazovky);
     Akce_Nastroje = akce(QStringLiteral("Akce_Nastroje"), tr("Nástroje"),
                          tr("Kontrast, historie a všechny formáty barvy"),

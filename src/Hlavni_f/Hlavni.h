@@ -118,6 +118,7 @@ private:
     void PrijmiBarvuZObrazovky(const QColor &barva);
     void KonecVyberuZObrazovky();
     void KopirujPoVstupu();
+    void ZobrazVyberProbiha(bool probiha);
 
     // The tools window and the history (Hlavni_historie.cpp).
     void Akce_NastrojeExecute();
@@ -159,6 +160,7 @@ private:
     // and the count of input events when it started (see Wayland::PocetVstupu).
     bool m_vyberBezVstupu = false;
     quint64 m_vstupPriVyberu = 0;
+    QString m_tipVyberu;
     QAction *Akce_Nastroje = nullptr;
     int m_hloubkaObsluhy = 0;
     QString m_cekajiciChyba;

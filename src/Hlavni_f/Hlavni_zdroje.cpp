@@ -42,21 +42,44 @@ void THlavni::Tl_TabulkaBarevClick()
 
 void THlavni::Akce_VyberZObrazovkyExecute()
 {
-    if (m_vyberZObrazovky)
+    // A desktop that never answered must not keep picking disabled: the
+    // picker gives up its wait and asks again.
+    if (m_vyberZObrazovky) {
+        m_vyberZObrazovky->Znovu();
+        ZobrazVyberProbiha(true);
         return;
+    }
     m_vyberBezVstupu = false;
-    m_vyberZObrazovky = VytvorVyberZObrazovky(this);
+    TVolbyVyberu volby;
+    volby.vyberDesktopu = IniHodnoty.VyberDesktopu;
+    m_vyberZObrazovky = VytvorVyberZObrazovky(this, volby);
     TVyberZObrazovky *vyber = m_vyberZObrazovky.get();
     connect(vyber, &TVyberZObrazovky::Vybrano, this, [this](const QColor &barva) {
         KonecVyberuZObrazovky();
         PrijmiBarvuZObrazovky(barva);
     });
+    // Kept while picking goes on: the colour enters as a pick's does.
+    connect(vyber, &TVyberZObrazovky::Pridano, this,
+            [this](const QColor &barva) { PrijmiBarvuZObrazovky(barva); });
     connect(vyber, &TVyberZObrazovky::Zruseno, this, [this] { KonecVyberuZObrazovky(); });
     connect(vyber, &TVyberZObrazovky::Nedostupny, this, [this](const QString &zprava) {
         KonecVyberuZObrazovky();
         ZobrazZpravu(zprava);
     });
+    ZobrazVyberProbiha(true);
     vyber->Zacni();
+}
+
+void THlavni::ZobrazVyberProbiha(bool probiha)
+{
+    // The button stays pressed while a pick runs, and its tip says that
+    // pressing it again starts the pick anew.
+    Akce_VyberZObrazovky->setCheckable(probiha);
+    Akce_VyberZObrazovky->setChecked(probiha);
+    Akce_VyberZObrazovky->setToolTip(
+        probiha ? tr("Probíhá výběr barvy z obrazovky; opětovným stiskem začne znovu (%1)")
+                      .arg(Akce_VyberZObrazovky->shortcut().toString(QKeySequence::NativeText))
+                : m_tipVyberu);
 }
 
 void THlavni::KonecVyberuZObrazovky()
@@ -64,6 +87,7 @@ void THlavni::KonecVyberuZObrazovky()
     // The picker is still inside its own signal; it goes once that returns.
     if (m_vyberZObrazovky)
         m_vyberZObrazovky.release()->deleteLater();
+    ZobrazVyberProbiha(false);
     activateWindow();
 }
 

@@ -29,6 +29,9 @@ struct TIniHodnoty {
     // command uses it instead of FormatUkladani.
     QString SablonaKopie = QStringLiteral("{hex}");
     bool KopirovatSablonou = false;
+    // Where the desktop portal picks (Wayland, sandboxes): its own picker
+    // instead of the frozen frame with the magnifier.
+    bool VyberDesktopu = false;
     QString Link01 = VychoziLink01();
     // The language of the user interface (Jazyk::TVolba): 0 follows the system.
     int Jazyk = 0;

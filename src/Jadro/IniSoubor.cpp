@@ -67,6 +67,7 @@ const std::vector<TKlic> &klice()
         {"Formular", "KopirovatPoVyberu", &TIniHodnoty::KopirovatPoVyberu},
         {"Formular", "SablonaKopie", &TIniHodnoty::SablonaKopie},
         {"Formular", "KopirovatSablonou", &TIniHodnoty::KopirovatSablonou},
+        {"Formular", "VyberDesktopu", &TIniHodnoty::VyberDesktopu},
         {"Formular", "Jazyk", &TIniHodnoty::Jazyk},
         {"Adresy", "Link01", &TIniHodnoty::Link01},
     };
@@ -471,7 +472,8 @@ bool TIniSoubor::ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba) cons
     std::vector<const TKlic *> zapisovane;
     for (const char *nazev :
          {"FormatUkladani", "VelikostPismenUkladani", "PamatovatFormulare", "PamatovatBarvu",
-          "KopirovatPoVyberu", "Jazyk", "SablonaKopie", "KopirovatSablonou", "Link01"})
+          "KopirovatPoVyberu", "VyberDesktopu", "Jazyk", "SablonaKopie", "KopirovatSablonou",
+          "Link01"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
     return zapis(m_cesta, zapisovane, hodnoty, TStartHodnoty(), chyba);
 }

@@ -45,7 +45,7 @@ public:
     QList<TColor> NactiHistorii() const;
 
     // The settings dialog's OK: "FormatUkladani", "VelikostPismenUkladani",
-    // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu", "Jazyk",
+    // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu", "VyberDesktopu", "Jazyk",
     // "SablonaKopie", "KopirovatSablonou" in [Formular], "Link01" in [Adresy].
     bool ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba = nullptr) const;
 

@@ -83,6 +83,8 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
     connect(ui->ChB_KopirovatSablonou, &QCheckBox::toggled, this,
             &TKonfig::ChB_PamatovatFormulareClick);
     connect(ui->Ed_SablonaKopie, &QLineEdit::textChanged, this, &TKonfig::Ed_Link01Change);
+    connect(ui->ChB_VyberDesktopu, &QCheckBox::toggled, this,
+            &TKonfig::ChB_PamatovatFormulareClick);
     connect(ui->Ed_Link01, &QLineEdit::textChanged, this, &TKonfig::Ed_Link01Change);
     connect(ui->CB_Jazyk, &QComboBox::currentIndexChanged, this, &TKonfig::Ed_Link01Change);
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &TKonfig::Tl_OkClick);
@@ -100,6 +102,7 @@ void TKonfig::FormCreate()
     ui->ChB_PamatovatFormulare->setChecked(m_iniHodnoty.PamatovatFormulare);
     ui->ChB_PamatovatBarvu->setChecked(m_iniHodnoty.PamatovatBarvu);
     ui->ChB_KopirovatPoVyberu->setChecked(m_iniHodnoty.KopirovatPoVyberu);
+    ui->ChB_VyberDesktopu->setChecked(m_iniHodnoty.VyberDesktopu);
     ui->Ed_Link01->setText(m_iniHodnoty.Link01);
     ui->ChB_KopirovatSablonou->setChecked(m_iniHodnoty.KopirovatSablonou);
     ui->Ed_SablonaKopie->setText(m_iniHodnoty.SablonaKopie);
@@ -132,6 +135,7 @@ void TKonfig::Tl_OkClick()
     m_iniHodnoty.PamatovatFormulare = ui->ChB_PamatovatFormulare->isChecked();
     m_iniHodnoty.PamatovatBarvu = ui->ChB_PamatovatBarvu->isChecked();
     m_iniHodnoty.KopirovatPoVyberu = ui->ChB_KopirovatPoVyberu->isChecked();
+    m_iniHodnoty.VyberDesktopu = ui->ChB_VyberDesktopu->isChecked();
     m_iniHodnoty.Link01 = ui->Ed_Link01->text();
     m_iniHodnoty.SablonaKopie = sablona;
     m_iniHodnoty.KopirovatSablonou = ui->ChB_KopirovatSablonou->isChecked();

@@ -2,6 +2,7 @@
 
 #include "Jadro/BmpSoubor.h"
 #include "Jadro/Obrazek.h"
+#include "Vyber/Lupa.h"
 #include "ui_TabulkaBarev.h"
 #include "util/BezNastaveniQt.h"
 #include "util/Platforma.h"
@@ -22,9 +23,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 constexpr int minimalniSirka = 400;
@@ -82,6 +85,16 @@ TTabulkaBarev::TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgram
     Vzhled::NastavBarvuPozadi(plocha, Qt::white);
     plocha->setAutoFillBackground(true);
     ui->Image1->installEventFilter(this);
+    // The magnifier follows the pointer over the picture, before any click.
+    ui->Image1->setMouseTracking(true);
+    m_lupa = new TLupa(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                                 Qt::NoDropShadowWindowHint);
+    m_lupa->setObjectName(QStringLiteral("LupaObrazku"));
+    m_lupa->setAttribute(Qt::WA_ShowWithoutActivating);
+    connect(m_lupa, &TLupa::ZmenaRozsahu, this, [this] {
+        if (m_lupa->isVisible())
+            ZobrazLupu(m_bodLupy);
+    });
 
     // Completion is done by hand: the combo box's own completer does not
     // load the picture that the typed text completes to.
@@ -262,13 +275,60 @@ void TTabulkaBarev::DoplnPsanyText(const QString &text)
     }
 }
 
+QImage TTabulkaBarev::OkoliBodu(QPoint bod, int polomer) const
+{
+    const QRect oblast(bod - QPoint(polomer, polomer), QSize(2 * polomer + 1, 2 * polomer + 1));
+    QImage okoli(oblast.size(), QImage::Format_ARGB32);
+    // Beyond the picture's edge there is nothing to pick.
+    okoli.fill(Qt::transparent);
+    const QRect spolecna = oblast & m_obrazek.rect();
+    if (!spolecna.isEmpty()) {
+        QPainter malir(&okoli);
+        malir.setCompositionMode(QPainter::CompositionMode_Source);
+        malir.drawImage(spolecna.topLeft() - oblast.topLeft(), m_obrazek, spolecna);
+    }
+    // A picture's own transparency is no absence of a pixel.
+    for (int y = 0; y < okoli.height(); ++y) {
+        auto *radek = reinterpret_cast<QRgb *>(okoli.scanLine(y));
+        for (int x = 0; x < okoli.width(); ++x)
+            if (spolecna.contains(oblast.topLeft() + QPoint(x, y)))
+                radek[x] |= 0xFF000000u;
+    }
+    return okoli;
+}
+
+QColor TTabulkaBarev::BarvaBodu(int x, int y) const
+{
+    const int n = m_lupa->Prumer();
+    if (n <= 1) {
+        // The stored value of the pixel, not what the screen shows of it.
+        const QRgb bod = m_obrazek.pixel(x, y);
+        return QColor(qRed(bod), qGreen(bod), qBlue(bod));
+    }
+    return TLupa::Stred(OkoliBodu(QPoint(x, y), n / 2), n);
+}
+
+void TTabulkaBarev::ZobrazLupu(QPoint bod)
+{
+    if (m_obrazek.isNull() || !m_obrazek.valid(bod)) {
+        m_lupa->hide();
+        return;
+    }
+    m_bodLupy = bod;
+    m_lupa->Nastav(OkoliBodu(bod, m_lupa->Polomer()));
+    const QPoint globalni = ui->Image1->mapToGlobal(bod);
+    QScreen *obrazovka = ui->Image1->screen();
+    const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect(globalni, QSize(1, 1));
+    m_lupa->move(plocha.topLeft() +
+                 TLupa::Umisteni(globalni - plocha.topLeft(), plocha.size()).topLeft());
+    m_lupa->show();
+}
+
 void TTabulkaBarev::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     if (m_obrazek.isNull() || !m_obrazek.valid(x, y))
         return;
-    // The stored value of the pixel, not what the screen shows of it.
-    const QRgb bod = m_obrazek.pixel(x, y);
-    Vzhled::NastavBarvuPozadi(ui->Panel3, QColor(qRed(bod), qGreen(bod), qBlue(bod)));
+    Vzhled::NastavBarvuPozadi(ui->Panel3, BarvaBodu(x, y));
     ZobrazHodnoty();
     ui->Tl_Ok->setEnabled(true);
     ui->Tl_Ok->setFocus();
@@ -329,6 +389,26 @@ bool TTabulkaBarev::eventFilter(QObject *objekt, QEvent *udalost)
             QPainter malir(ui->Image1);
             if (!m_obrazek.isNull())
                 malir.drawImage(oblast, m_obrazek, oblast);
+            return true;
+        }
+        case QEvent::MouseMove:
+            ZobrazLupu(static_cast<QMouseEvent *>(udalost)->position().toPoint());
+            return false;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            m_lupa->hide();
+            return false;
+        case QEvent::Wheel: {
+            // The plain wheel scrolls the picture; with Shift it sets the
+            // averaging area, with Ctrl the zoom.
+            auto *kolecko = static_cast<QWheelEvent *>(udalost);
+            if (!(kolecko->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+                return false;
+            const QWheelEvent bezCtrl(
+                kolecko->position(), kolecko->globalPosition(), kolecko->pixelDelta(),
+                kolecko->angleDelta(), kolecko->buttons(),
+                kolecko->modifiers() & ~Qt::ControlModifier, kolecko->phase(), kolecko->inverted());
+            m_lupa->Kolecko(&bezCtrl);
             return true;
         }
         case QEvent::MouseButtonPress:

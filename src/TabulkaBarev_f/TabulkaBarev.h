@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QMimeData;
+class TLupa;
 
 namespace Ui {
 class TTabulkaBarev;
@@ -56,6 +57,11 @@ private:
     void ZobrazCiziObrazek(const QImage &obrazek, const QString &jmeno);
 
     TColor BarvaPanelu3() const;
+    // The magnifier beside the pointer over the picture, and the colour
+    // a click at picture pixel (x, y) takes: the mean of its averaging area.
+    void ZobrazLupu(QPoint bod);
+    QColor BarvaBodu(int x, int y) const;
+    QImage OkoliBodu(QPoint bod, int polomer) const;
     void NastavObrazek(const QImage &obrazek);
     // Frame thickness around the client area, so that outer sizes can be
     // stored and restored without the window growing at each opening.
@@ -65,6 +71,8 @@ private:
     TIniHodnoty &m_hodnoty;
     const QString m_adresar;
     QImage m_obrazek;
+    TLupa *m_lupa = nullptr;
+    QPoint m_bodLupy;
     QAction *Akce_Enter = nullptr;
     QAction *Akce_Esc = nullptr;
     QAction *Akce_Vlozit = nullptr;

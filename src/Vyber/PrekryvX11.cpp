@@ -1,6 +1,6 @@
 #include "Vyber/PrekryvX11.h"
 
-#include "Jadro/Barva.h"
+#include "Vyber/Lupa.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -21,13 +22,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int PulMrizky = TPrekryvX11::Mrizka / 2;
-constexpr int StranaMrizky = TPrekryvX11::Mrizka * TPrekryvX11::Zvetseni;
-constexpr int Okraj = TPrekryvX11::Okraj;
-constexpr int VyskaTextu = 34;
-constexpr int OdstupOdUkazatele = 20;
-const QSize VelikostLupy(StranaMrizky + 2 * Okraj, StranaMrizky + 2 * Okraj + VyskaTextu);
 
 #if QT_CONFIG(xcb)
 xcb_connection_t *spojeni()
@@ -202,93 +196,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent *udalost) override
     {
         if (udalost->button() == Qt::LeftButton)
-            m_vyber->Vyber();
+            m_vyber->Vyber(udalost->modifiers());
         else if (udalost->button() == Qt::RightButton)
             m_vyber->Zrus();
     }
-    void keyPressEvent(QKeyEvent *udalost) override { m_vyber->Klavesa(udalost->key()); }
+    void wheelEvent(QWheelEvent *udalost) override { m_vyber->Kolecko(udalost); }
+    void keyPressEvent(QKeyEvent *udalost) override { m_vyber->Klavesa(udalost); }
 
 private:
     TPrekryvX11 *m_vyber;
 };
 
-// The magnifier: the pixels around the pointer, enlarged, the centre one
-// marked, and its value. Clicks pass through it to the overlay.
-class TLupa : public QWidget {
-public:
-    TLupa()
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
-                               Qt::NoDropShadowWindowHint)
-    {
-        setObjectName(QStringLiteral("LupaVyberu"));
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_DeleteOnClose);
-        setFixedSize(VelikostLupy);
-        QFont pismo = font();
-        pismo.setPixelSize(12);
-        setFont(pismo);
-    }
-
-    void nastav(const QImage &okoli)
-    {
-        if (okoli == m_okoli)
-            return;
-        m_okoli = okoli;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    QImage m_okoli;
-};
-
-void TLupa::paintEvent(QPaintEvent *)
-{
-    QPainter malir(this);
-    malir.fillRect(rect(), QColor(32, 32, 32));
-    const QRect mrizka(Okraj, Okraj, StranaMrizky, StranaMrizky);
-    // Pixels beyond every screen show as a checker, never as a colour.
-    for (int j = 0; j < TPrekryvX11::Mrizka; ++j) {
-        for (int i = 0; i < TPrekryvX11::Mrizka; ++i) {
-            const QRect bunka(mrizka.left() + i * TPrekryvX11::Zvetseni,
-                              mrizka.top() + j * TPrekryvX11::Zvetseni, TPrekryvX11::Zvetseni,
-                              TPrekryvX11::Zvetseni);
-            const QRgb p = m_okoli.valid(i, j) ? m_okoli.pixel(i, j) : 0;
-            if (qAlpha(p))
-                malir.fillRect(bunka, QColor::fromRgb(p));
-            else
-                malir.fillRect(bunka, (i + j) % 2 ? QColor(90, 90, 90) : QColor(60, 60, 60));
-        }
-    }
-    const QRect stred(mrizka.left() + PulMrizky * TPrekryvX11::Zvetseni,
-                      mrizka.top() + PulMrizky * TPrekryvX11::Zvetseni, TPrekryvX11::Zvetseni,
-                      TPrekryvX11::Zvetseni);
-    // Black and white together stay visible on any colour.
-    malir.setPen(QPen(Qt::black, 1));
-    malir.drawRect(stred.adjusted(-1, -1, 0, 0));
-    malir.setPen(QPen(Qt::white, 1));
-    malir.drawRect(stred.adjusted(0, 0, -1, -1));
-
-    const QRgb p = m_okoli.valid(PulMrizky, PulMrizky) ? m_okoli.pixel(PulMrizky, PulMrizky) : 0;
-    const QRect text(Okraj, mrizka.bottom() + 3, StranaMrizky, VyskaTextu - 4);
-    malir.setPen(Qt::white);
-    malir.drawText(text, Qt::AlignLeft | Qt::AlignTop,
-                   qAlpha(p) ? QStringLiteral("%1\nR %2  G %3  B %4")
-                                   .arg(HexText(qRed(p), qGreen(p), qBlue(p)))
-                                   .arg(qRed(p))
-                                   .arg(qGreen(p))
-                                   .arg(qBlue(p))
-                             : QString());
-}
-
 TPrekryvX11::TPrekryvX11(QObject *parent) : TVyberZObrazovky(parent)
 {
     m_uchopeni.setInterval(10);
     connect(&m_uchopeni, &QTimer::timeout, this, &TPrekryvX11::Uchop);
+    m_necinnost.setSingleShot(true);
+    m_necinnost.setInterval(VychoziLimitNecinnosti);
+    connect(&m_necinnost, &QTimer::timeout, this, &TPrekryvX11::Zrus);
 }
 
 TPrekryvX11::~TPrekryvX11()
@@ -433,7 +358,13 @@ void TPrekryvX11::Zacni()
         const uint32_t pozadi = o.snimek;
         xcb_change_window_attributes(c, xcb_window_t(o.okno->winId()), XCB_CW_BACK_PIXMAP, &pozadi);
     }
-    m_lupa = new TLupa;
+    // Clicks pass through the magnifier to the overlay.
+    m_lupa = new TLupa(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                    Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                                    Qt::NoDropShadowWindowHint);
+    m_lupa->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_lupa->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_lupa, &TLupa::ZmenaRozsahu, this, &TPrekryvX11::PohybUkazatele);
 
     m_ukazatel = PoziceUkazatele();
     m_aktivni = ObrazovkaBodu(m_ukazatel);
@@ -444,6 +375,7 @@ void TPrekryvX11::Zacni()
     m_lupa->raise();
     m_pokusyUchopit = 0;
     m_uchopeni.start();
+    m_necinnost.start();
 #endif
 }
 
@@ -505,44 +437,52 @@ void TPrekryvX11::PohybUkazatele()
 {
     if (!m_bezi || m_obrazovky.isEmpty() || !m_lupa)
         return;
+    m_necinnost.start();
     m_ukazatel = PoziceUkazatele();
     m_aktivni = ObrazovkaBodu(m_ukazatel);
     const TObrazovka &o = m_obrazovky[m_aktivni];
     const QWidget *okno = o.okno;
     const qreal pomer = okno->devicePixelRatioF();
     const QPoint p = (QPointF(m_ukazatel - o.zarizeni.topLeft()) / pomer).toPoint();
-    QRect lupa(p + QPoint(OdstupOdUkazatele, OdstupOdUkazatele), VelikostLupy);
-    // Beside the pointer where it fits, on the other side where it does
-    // not, and always whole on the screen.
-    if (lupa.right() > okno->width() - 1)
-        lupa.moveRight(p.x() - OdstupOdUkazatele);
-    if (lupa.bottom() > okno->height() - 1)
-        lupa.moveBottom(p.y() - OdstupOdUkazatele);
-    lupa.moveLeft(qBound(0, lupa.left(), qMax(0, okno->width() - lupa.width())));
-    lupa.moveTop(qBound(0, lupa.top(), qMax(0, okno->height() - lupa.height())));
-    m_lupa->nastav(Okoli(m_ukazatel, PulMrizky));
+    // The magnifier stays on the screen under the pointer.
+    const QRect lupa = TLupa::Umisteni(p, okno->size());
+    m_lupa->Nastav(Okoli(m_ukazatel, m_lupa->Polomer()));
     m_lupa->move(okno->pos() + lupa.topLeft());
 }
 
-void TPrekryvX11::Klavesa(int klavesa)
+void TPrekryvX11::Kolecko(const QWheelEvent *udalost)
 {
+    if (!m_bezi || !m_lupa)
+        return;
+    m_necinnost.start();
+    m_lupa->Kolecko(udalost);
+}
+
+void TPrekryvX11::Klavesa(const QKeyEvent *udalost)
+{
+    if (!m_bezi || !m_lupa)
+        return;
+    m_necinnost.start();
+    if (m_lupa->Klavesa(udalost))
+        return;
+    const int krok = udalost->modifiers() & Qt::ShiftModifier ? 10 : 1;
     QPoint posun;
-    switch (klavesa) {
+    switch (udalost->key()) {
     case Qt::Key_Left:
-        posun = QPoint(-1, 0);
+        posun = QPoint(-krok, 0);
         break;
     case Qt::Key_Right:
-        posun = QPoint(1, 0);
+        posun = QPoint(krok, 0);
         break;
     case Qt::Key_Up:
-        posun = QPoint(0, -1);
+        posun = QPoint(0, -krok);
         break;
     case Qt::Key_Down:
-        posun = QPoint(0, 1);
+        posun = QPoint(0, krok);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Vyber();
+        Vyber(udalost->modifiers());
         return;
     case Qt::Key_Escape:
         Zrus();
@@ -550,20 +490,27 @@ void TPrekryvX11::Klavesa(int klavesa)
     default:
         return;
     }
-    // One device pixel, whatever the scale factor.
+    // Device pixels, whatever the scale factor.
     PresunUkazatel(PoziceUkazatele() + posun);
     PohybUkazatele();
 }
 
-void TPrekryvX11::Vyber()
+void TPrekryvX11::Vyber(Qt::KeyboardModifiers modifikatory)
 {
     if (!m_bezi)
         return;
-    const QImage bod = Okoli(PoziceUkazatele(), 0);
-    const QRgb p = bod.pixel(0, 0);
+    // What the magnifier's readout shows: the mean of its averaging area.
+    const int n = m_lupa ? m_lupa->Prumer() : 1;
+    const QColor barva = TLupa::Stred(Okoli(PoziceUkazatele(), n / 2), n);
+    if (modifikatory & Qt::ShiftModifier) {
+        m_necinnost.start();
+        if (barva.isValid())
+            emit Pridano(barva);
+        return;
+    }
     Skonci();
-    if (qAlpha(p))
-        emit Vybrano(QColor::fromRgb(p));
+    if (barva.isValid())
+        emit Vybrano(barva);
     else
         emit Zruseno();
 }
@@ -580,6 +527,7 @@ void TPrekryvX11::Skonci()
 {
     m_bezi = false;
     m_uchopeni.stop();
+    m_necinnost.stop();
     for (const TObrazovka &o : std::as_const(m_obrazovky)) {
         o.okno->releaseKeyboard();
         o.okno->releaseMouse();

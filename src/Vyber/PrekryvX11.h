@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QTimer>
 
+class QKeyEvent;
 class QScreen;
+class QWheelEvent;
 class QWidget;
 class TLupa;
 class TOknoPrekryvu;
@@ -52,11 +54,11 @@ public:
     // The part of the root window that a screen covers, in device pixels.
     static QRect ZarizeniObrazovky(const QScreen *obrazovka);
 
-    // Layout of the magnifier, in logical pixels: a grid of Mrizka × Mrizka
-    // pixels, each Zvetseni wide, inset by Okraj in a dark box.
-    static constexpr int Mrizka = 11;
-    static constexpr int Zvetseni = 10;
-    static constexpr int Okraj = 4;
+    // How long the overlay may hold the pointer and keyboard with no input
+    // before it cancels itself as Escape does: a forgotten pick must not
+    // keep a screen locker from locking.
+    void NastavLimitNecinnosti(int ms) { m_necinnost.setInterval(ms); }
+    static constexpr int VychoziLimitNecinnosti = 60 * 1000;
 
 private:
     friend class TOknoPrekryvu;
@@ -67,8 +69,9 @@ private:
         TOknoPrekryvu *okno = nullptr;
     };
 
-    void Klavesa(int klavesa);
-    void Vyber();
+    void Klavesa(const QKeyEvent *udalost);
+    void Kolecko(const QWheelEvent *udalost);
+    void Vyber(Qt::KeyboardModifiers modifikatory);
     void Zrus();
     void Skonci();
     void Uchop();
@@ -83,5 +86,6 @@ private:
     int m_aktivni = -1;
     int m_pokusyUchopit = 0;
     QTimer m_uchopeni;
+    QTimer m_necinnost;
     bool m_bezi = false;
 };

@@ -63,6 +63,7 @@ QVariant pole(const TIniHodnoty &h, const TStartHodnoty &s, const QString &nazev
         {"FormatUkladani", [&] { return QVariant(h.FormatUkladani); }},
         {"VelikostPismenUkladani", [&] { return QVariant(h.VelikostPismenUkladani); }},
         {"KopirovatPoVyberu", [&] { return QVariant(h.KopirovatPoVyberu); }},
+        {"VyberDesktopu", [&] { return QVariant(h.VyberDesktopu); }},
         {"Jazyk", [&] { return QVariant(h.Jazyk); }},
         {"SablonaKopie", [&] { return QVariant(h.SablonaKopie); }},
         {"KopirovatSablonou", [&] { return QVariant(h.KopirovatSablonou); }},
@@ -77,7 +78,7 @@ const QStringList vsechnyKlice = {
     "TabulkaZleva", "TabulkaZhora", "TabulkaSirka", "TabulkaVyska", "TabulkaVybranyObrazek",
     "TabulkaVybranaBarva", "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora",
     "UzivBarvyVybranaSada", "UzivBarvyVybranaBarva", "FormatUkladani", "VelikostPismenUkladani",
-    "KopirovatPoVyberu", "Jazyk", "SablonaKopie", "KopirovatSablonou", "Link01"};
+    "KopirovatPoVyberu", "VyberDesktopu", "Jazyk", "SablonaKopie", "KopirovatSablonou", "Link01"};
 // clang-format on
 
 // Lists the fields in which two records differ; empty when they match.
@@ -116,6 +117,7 @@ TIniHodnoty vyplnenyZaznam()
     h.KopirovatPoVyberu = true;
     h.SablonaKopie = QStringLiteral("0x{rx}{gx}{bx}; {{ {oklch} }}");
     h.KopirovatSablonou = true;
+    h.VyberDesktopu = true;
     h.Link01 = QStringLiteral("https://example.org/barvy?a=1&b=2");
     return h;
 }
@@ -436,6 +438,7 @@ private slots:
                                 "PamatovatFormulare=1\n"
                                 "PamatovatBarvu=0\n"
                                 "KopirovatPoVyberu=1\n"
+                                "VyberDesktopu=1\n"
                                 "Jazyk=0\n"
                                 "SablonaKopie=0x{rx}{gx}{bx}; {{ {oklch} }}\n"
                                 "KopirovatSablonou=1\n"
@@ -452,7 +455,7 @@ private slots:
                  QStringLiteral("[Formular]\nWebZleva=1\n"
                                 "FormatUkladani=0\nVelikostPismenUkladani=0\n"
                                 "PamatovatFormulare=0\nPamatovatBarvu=0\n"
-                                "KopirovatPoVyberu=0\nJazyk=0\n"
+                                "KopirovatPoVyberu=0\nVyberDesktopu=0\nJazyk=0\n"
                                 "SablonaKopie={hex}\nKopirovatSablonou=0\n"
                                 "\n[Adresy]\nLink01=https://paletton.com/\n"));
     }
@@ -548,9 +551,10 @@ private slots:
         ocekavane.insert(24, QByteArray("PamatovatFormulare=1"));
         ocekavane.insert(25, QByteArray("PamatovatBarvu=0"));
         ocekavane.insert(26, QByteArray("KopirovatPoVyberu=0"));
-        ocekavane.insert(27, QByteArray("Jazyk=0"));
-        ocekavane.insert(28, QByteArray("SablonaKopie={hex}"));
-        ocekavane.insert(29, QByteArray("KopirovatSablonou=0"));
+        ocekavane.insert(27, QByteArray("VyberDesktopu=0"));
+        ocekavane.insert(28, QByteArray("Jazyk=0"));
+        ocekavane.insert(29, QByteArray("SablonaKopie={hex}"));
+        ocekavane.insert(30, QByteArray("KopirovatSablonou=0"));
         ocekavane.last() = "Link02=https://b.cz/";
         ocekavane[ocekavane.size() - 2] = "Link01=https://a.cz/";
         QCOMPARE(obsahSouboru(cesta()), ocekavane.join(konec) + konec);
@@ -565,7 +569,7 @@ private slots:
         QCOMPARE(obsahSouboru(cesta()),
                  QByteArray("[Formular]\r\nWebZleva=1\r\nFormatUkladani=0\r\n"
                             "VelikostPismenUkladani=0\r\nPamatovatFormulare=0\r\n"
-                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\nJazyk=0\r\n"
+                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\nVyberDesktopu=0\r\nJazyk=0\r\n"
                             "SablonaKopie={hex}\r\nKopirovatSablonou=0\r\n[Adresy]\r\n"
                             "Link01=https://paletton.com/\r\n"));
 
@@ -784,7 +788,7 @@ private slots:
         QCOMPARE(prectene.PamatovatBarvu, false);
         QCOMPARE(prectene.TabulkaVybranyObrazek,
                  QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
-        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 8 + 2);
+        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 9 + 2);
     }
 
     void opravneniZustavaji()

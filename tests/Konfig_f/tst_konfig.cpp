@@ -110,6 +110,7 @@ private slots:
     void chybaZapisuSeOhlasi();
     void kopiePoVyberu_data();
     void kopiePoVyberu();
+    void pridanyOvladacNicNezakryva_data();
     void pridanyOvladacNicNezakryva();
     void sablonaKopie_data();
     void sablonaKopie();
@@ -353,6 +354,7 @@ void TestKonfig::zmenaPovoliOk_data()
     QTest::newRow("formulare") << QStringLiteral("ChB_PamatovatFormulare");
     QTest::newRow("barva") << QStringLiteral("ChB_PamatovatBarvu");
     QTest::newRow("kopie po vyberu") << QStringLiteral("ChB_KopirovatPoVyberu");
+    QTest::newRow("vyber desktopu") << QStringLiteral("ChB_VyberDesktopu");
     QTest::newRow("adresa") << QStringLiteral("Ed_Link01");
 }
 
@@ -532,58 +534,82 @@ void TestKonfig::chybaZapisuSeOhlasi()
 }
 
 
-// The copy after a pick from the screen: off when the file has no key for
-// it, shown as stored, and written by OK with the other settings.
+// The copy after a pick from the screen, and the desktop's own picker
+// instead of the frozen frame: off when the file has no key for it, shown as
+// stored, and written by OK with the other settings.
 void TestKonfig::kopiePoVyberu_data()
 {
-    QTest::addColumn<QByteArray>("ulozeno"); // the line in [Formular], empty for none
+    QTest::addColumn<QString>("klic");
+    QTest::addColumn<QByteArray>("ulozeno"); // the value in [Formular], empty for none
     QTest::addColumn<bool>("zaskrtnuto");
-    QTest::newRow("bez klice") << QByteArray() << false;
-    QTest::newRow("vypnuto") << QByteArray("KopirovatPoVyberu=0") << false;
-    QTest::newRow("zapnuto") << QByteArray("KopirovatPoVyberu=1") << true;
+    QTest::addColumn<QString>("text");
+    const QString kopie = QStringLiteral("Po výběru z obrazovky zkopírovat barvu do schránky");
+    const QString desktop =
+        QStringLiteral("Na Waylandu vybírat z obrazovky nástrojem desktopu (bez lupy)");
+    QTest::newRow("bez klice") << "KopirovatPoVyberu" << QByteArray() << false << kopie;
+    QTest::newRow("vypnuto") << "KopirovatPoVyberu" << QByteArray("0") << false << kopie;
+    QTest::newRow("zapnuto") << "KopirovatPoVyberu" << QByteArray("1") << true << kopie;
+    QTest::newRow("desktop bez klice") << "VyberDesktopu" << QByteArray() << false << desktop;
+    QTest::newRow("desktop vypnuto") << "VyberDesktopu" << QByteArray("0") << false << desktop;
+    QTest::newRow("desktop zapnuto") << "VyberDesktopu" << QByteArray("1") << true << desktop;
 }
 
 void TestKonfig::kopiePoVyberu()
 {
+    QFETCH(QString, klic);
     QFETCH(QByteArray, ulozeno);
     QFETCH(bool, zaskrtnuto);
+    QFETCH(QString, text);
     if (!ulozeno.isEmpty()) {
         QFile f(cestaIni());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Formular]\n" + ulozeno + "\n");
+        f.write("[Formular]\n" + klic.toLatin1() + "=" + ulozeno + "\n");
     }
+    auto hodnota = [&] {
+        return klic == QLatin1String("VyberDesktopu") ? m_hlavni->IniHodnoty.VyberDesktopu
+                                                      : m_hlavni->IniHodnoty.KopirovatPoVyberu;
+    };
+    const QString ovladac = QStringLiteral("ChB_") + klic;
     m_hlavni = std::make_unique<THlavni>();
     m_hlavni->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_hlavni.get()));
-    QCOMPARE(m_hlavni->IniHodnoty.KopirovatPoVyberu, zaskrtnuto);
+    QCOMPARE(hodnota(), zaskrtnuto);
 
-    QString text;
+    QString popisek;
     bool predtim = !zaskrtnuto;
     QVERIFY(vKonfiguraci([&](TKonfig &k) {
-        auto *box = prvek<QCheckBox>(&k, "ChB_KopirovatPoVyberu");
-        text = box->text();
+        auto *box = prvek<QCheckBox>(&k, qPrintable(ovladac));
+        popisek = box->text();
         predtim = box->isChecked();
-        klikni(&k, "ChB_KopirovatPoVyberu");
+        klikni(&k, qPrintable(ovladac));
         klikni(&k, "Tl_Ok");
     }));
-    QCOMPARE(text, QStringLiteral("Po výběru z obrazovky zkopírovat barvu do schránky"));
+    QCOMPARE(popisek, text);
     QCOMPARE(predtim, zaskrtnuto);
-    QCOMPARE(m_hlavni->IniHodnoty.KopirovatPoVyberu, !zaskrtnuto);
-    QCOMPARE(nactiIni(cestaIni()).value(QStringLiteral("Formular/KopirovatPoVyberu")),
+    QCOMPARE(hodnota(), !zaskrtnuto);
+    QCOMPARE(nactiIni(cestaIni()).value(QStringLiteral("Formular/") + klic),
              zaskrtnuto ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 // The check box came after the dialog was designed: it sits in free space
 // and every designed control keeps its place.
+void TestKonfig::pridanyOvladacNicNezakryva_data()
+{
+    QTest::addColumn<QString>("ovladac");
+    QTest::newRow("kopie") << QStringLiteral("ChB_KopirovatPoVyberu");
+    QTest::newRow("vyber desktopu") << QStringLiteral("ChB_VyberDesktopu");
+}
+
 void TestKonfig::pridanyOvladacNicNezakryva()
 {
+    QFETCH(QString, ovladac);
     vytvor(vychozi);
     QList<QPair<QString, QRect>> ostatni;
     QRect pridany;
     QVERIFY(vKonfiguraci([&](TKonfig &k) {
-        pridany = prvek<QWidget>(&k, "ChB_KopirovatPoVyberu")->geometry();
+        pridany = prvek<QWidget>(&k, qPrintable(ovladac))->geometry();
         for (QWidget *w : k.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("ChB_KopirovatPoVyberu"))
+            if (!w->objectName().isEmpty() && w->objectName() != ovladac)
                 ostatni << qMakePair(w->objectName(), w->geometry());
         k.reject();
     }));

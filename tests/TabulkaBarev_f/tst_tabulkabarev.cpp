@@ -3,6 +3,7 @@
 // from elsewhere, and pictures that cannot be opened.
 #include "Hlavni_f/Hlavni.h"
 #include "TabulkaBarev_f/TabulkaBarev.h"
+#include "Vyber/Lupa.h"
 #include "TestPomucky.h"
 #include "ZapisBmp.h"
 #include "ZapisPng.h"
@@ -24,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -253,6 +255,56 @@ private slots:
         QVERIFY(ok(&okno)->isEnabled());
         QCOMPARE(QApplication::focusWidget(), ok(&okno));
         QCOMPARE(h.TabulkaVybranaBarva, 16777215); // only OK stores it
+    }
+
+    // The magnifier shows the pixel under the pointer before any click;
+    // Shift+wheel over the picture widens its averaging area, whose mean a
+    // click then takes; beyond the picture's edge nothing counts.
+    void lupaPriNajeti_data()
+    {
+        QTest::addColumn<QPoint>("bod");
+        QTest::addColumn<int>("otoceni");
+        QTest::addColumn<TColor>("barva");
+        // A checker: white where x + y is even.
+        QTest::newRow("jeden bod bily") << QPoint(5, 5) << 0 << TColor(0xFFFFFF);
+        QTest::newRow("jeden bod cerny") << QPoint(5, 6) << 0 << TColor(0);
+        QTest::newRow("3x3 na bilem") << QPoint(5, 5) << 1 << RGBBarva(142, 142, 142);
+        QTest::newRow("3x3 v rohu") << QPoint(19, 19) << 1 << RGBBarva(128, 128, 128);
+        QTest::newRow("5x5 na cernem") << QPoint(6, 5) << 2 << RGBBarva(122, 122, 122);
+    }
+
+    void lupaPriNajeti()
+    {
+        QFETCH(QPoint, bod);
+        QFETCH(int, otoceni);
+        QFETCH(TColor, barva);
+        uloz(QStringLiteral("sachy.bmp"), ZapisBmp::Data(20, 20, 24, false, [](int x, int y) {
+                 return (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+             }));
+        TIniHodnoty h;
+        TTabulkaBarev okno(h, adresar());
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QWidget *plocha = obraz(&okno);
+        auto *lupa = okno.findChild<TLupa *>(QStringLiteral("LupaObrazku"));
+        QVERIFY(lupa);
+        QVERIFY(!lupa->isVisible());
+        QMouseEvent pohyb(QEvent::MouseMove, QPointF(bod),
+                          plocha->mapToGlobal(QPointF(bod)), Qt::NoButton, {}, {});
+        QApplication::sendEvent(plocha, &pohyb);
+        QVERIFY(lupa->isVisible());
+        for (int i = 0; i < otoceni; ++i) {
+            QWheelEvent kolecko(QPointF(bod), plocha->mapToGlobal(QPointF(bod)), QPoint(),
+                                QPoint(0, 120), Qt::NoButton, Qt::ShiftModifier,
+                                Qt::NoScrollPhase, false);
+            QApplication::sendEvent(plocha, &kolecko);
+        }
+        QCOMPARE(ZQColor(lupa->Barva()), barva);
+        QTest::mouseClick(plocha, Qt::LeftButton, {}, bod);
+        QCOMPARE(barvaVzorku(&okno), barva);
+        QEvent odchod(QEvent::Leave);
+        QApplication::sendEvent(plocha, &odchod);
+        QVERIFY(!lupa->isVisible());
     }
 
     // The pixel read is the stored one, whatever the scroll position.

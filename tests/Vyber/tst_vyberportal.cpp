@@ -1,14 +1,20 @@
 // Picking through the desktop portal, against the real portal front end
 // with a fake desktop backend (python-dbusmock) on a session bus of the
 // test's own: a pick with the channels rounded, a cancel, a backend that
-// fails, an old portal and no portal at all, on the picker and through the
-// main window. Also which picker a session gets.
+// fails or never answers, an old portal and no portal at all, on the picker
+// and through the main window; the frozen frame (a screenshot of a known
+// pattern) with its magnifier, and its fall back to the desktop's picker.
+// Also which picker a session gets.
 #include "../Hlavni_f/HlavniPomucky.h"
 #include "VlastniSbernice.h"
+#include "Vyber/Lupa.h"
+#include "Vyber/PortalPozadavek.h"
 #include "Vyber/PortalVyber.h"
 #include "Vyber/VyberZObrazovky.h"
 #include "util/Sluzba.h"
+#include "Vyber/ZmrazenyObraz.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <memory>
 
 using HlavniPomucky::TLapacZprav;
@@ -91,12 +99,24 @@ private slots:
     void vyberZaokrouhli_data();
     void vyberZaokrouhli();
     void zruseni();
+    void selhaniBackendu_data();
     void selhaniBackendu();
     void portalZmiziBehemVyberu();
+    void druhyPozadavekZavrePrvni();
+    void limitOdpovedi();
+
+    void zmrazenyObrazPresnyPixel_data();
+    void zmrazenyObrazPresnyPixel();
+    void zmrazenyObrazNahradi_data();
+    void zmrazenyObrazNahradi();
+    void zmrazenyObrazLupa();
+    void zmrazenyObrazNecinnost();
 
     void hlavniOknoPrevezmeBarvu();
     void hlavniOknoPriZruseni();
     void hlavniOknoBezPortalu();
+    void hlavniOknoNeodpovidajiciPortal();
+    void hlavniOknoZmrazenyObraz();
 
     void vyberNaVystup_data();
     void vyberNaVystup();
@@ -113,6 +133,13 @@ private:
         QStringList nedostupny;
     };
     TVysledek vyber();
+    // The pattern as a PNG the size of the screens, and a Screenshot of the
+    // backend that hands out a fresh copy of it (or runs `kod` instead).
+    bool nastavSnimek(const QString &kod = QString());
+    QString cestaSnimku() const { return m_slozkaPortalu.filePath(QStringLiteral("snimek.png")); }
+    QString zaznamSnimku() const { return m_slozkaPortalu.filePath(QStringLiteral("volby.txt")); }
+    // A frozen frame on the screen, once its windows are exposed.
+    bool cekejNaSnimek(TZmrazenyObraz &vyber);
 
     QTemporaryDir m_slozkaPortalu;
     TSluzba m_backend;
@@ -207,32 +234,41 @@ TestVyberPortal::TVysledek TestVyberPortal::vyber()
 void TestVyberPortal::volbaDruhu_data()
 {
     QTest::addColumn<QString>("platforma");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("xwayland");
+    QTest::addColumn<bool>("izolovane");
     QTest::addColumn<QString>("promenna");
     QTest::addColumn<TDruhVyberu>("druh");
-    QTest::newRow("xcb") << "xcb"
-                         << "" << TDruhVyberu::Prekryv;
-    QTest::newRow("wayland") << "wayland"
-                             << "" << TDruhVyberu::Portal;
-    QTest::newRow("wayland-egl") << "wayland-egl"
-                                 << "" << TDruhVyberu::Portal;
-    QTest::newRow("offscreen") << "offscreen"
-                               << "" << TDruhVyberu::Prekryv;
-    QTest::newRow("xcb, portal") << "xcb"
-                                 << "portal" << TDruhVyberu::Portal;
-    QTest::newRow("wayland, x11") << "wayland"
-                                  << "x11" << TDruhVyberu::Prekryv;
-    QTest::newRow("velka pismena") << "xcb"
-                                   << " Portal " << TDruhVyberu::Portal;
-    QTest::newRow("neznama volba") << "wayland"
-                                   << "gtk" << TDruhVyberu::Portal;
+    const auto P = TDruhVyberu::Portal, X = TDruhVyberu::Prekryv;
+    QTest::newRow("xcb") << "xcb" << false << false << false << "" << X;
+    QTest::newRow("wayland") << "wayland" << true << false << false << "" << P;
+    QTest::newRow("wayland-egl") << "wayland-egl" << false << false << false << "" << P;
+    QTest::newRow("offscreen") << "offscreen" << false << false << false << "" << X;
+    // Qt on Xwayland: the session decides, not the platform.
+    QTest::newRow("xcb ve waylandu") << "xcb" << true << false << false << "" << P;
+    QTest::newRow("xcb na xwaylandu") << "xcb" << false << true << false << "" << P;
+    QTest::newRow("flatpak") << "xcb" << false << false << true << "" << P;
+    QTest::newRow("xcb, portal") << "xcb" << false << false << false << "portal" << P;
+    QTest::newRow("wayland, x11") << "wayland" << true << false << false << "x11" << X;
+    QTest::newRow("xwayland, x11") << "xcb" << true << true << false << "x11" << X;
+    QTest::newRow("velka pismena") << "xcb" << false << false << false << " Portal " << P;
+    QTest::newRow("neznama volba") << "wayland" << true << false << false << "gtk" << P;
 }
 
 void TestVyberPortal::volbaDruhu()
 {
     QFETCH(QString, platforma);
+    QFETCH(bool, wayland);
+    QFETCH(bool, xwayland);
+    QFETCH(bool, izolovane);
     QFETCH(QString, promenna);
     QFETCH(TDruhVyberu, druh);
-    QCOMPARE(ZvolDruhVyberu(platforma, promenna), druh);
+    TSezeni sezeni;
+    sezeni.platforma = platforma;
+    sezeni.wayland = wayland;
+    sezeni.xwayland = xwayland;
+    sezeni.izolovane = izolovane;
+    QCOMPARE(ZvolDruhVyberu(sezeni, promenna), druh);
 }
 
 // --- The picker against the bus ---------------------------------------------
@@ -286,6 +322,7 @@ void TestVyberPortal::vyberZaokrouhli_data()
     QTest::newRow("ctvrtina") << "0.25, 0.502, 0.498" << QColor(64, 128, 127);
     QTest::newRow("okraje") << "0.0, 0.001, 0.999" << QColor(0, 0, 255);
     QTest::newRow("mimo rozsah") << "-0.5, 1.5, 0.0039" << QColor(0, 255, 1);
+    QTest::newRow("obrovske") << "1e300, -1e300, 0.5" << QColor(255, 0, 128);
 }
 
 void TestVyberPortal::vyberZaokrouhli()
@@ -312,18 +349,34 @@ void TestVyberPortal::zruseni()
     QVERIFY(v.nedostupny.isEmpty());
 }
 
-// Response 2 (the desktop could not pick), and a colour of a wrong shape.
+// Response 2: the desktop could not pick, though it is there. A colour of a
+// wrong shape, or one that is no number, is no colour at all.
+void TestVyberPortal::selhaniBackendu_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("odpoved 2") << "ret = (2, {})" << TPortalVyber::ZpravaSelhani();
+    QTest::newRow("text misto barvy") << "ret = (0, {'color': dbus.String('red', variant_level=1)})"
+                                      << TPortalVyber::ZpravaNedostupny();
+    for (const char *hodnota : {"float('inf')", "float('nan')", "float('-inf')"})
+        QTest::newRow(hodnota) << QStringLiteral("ret = (0, {'color': dbus.Struct((0.5, %1, 0.5), "
+                                                 "signature='ddd', variant_level=1)})")
+                                      .arg(QLatin1String(hodnota))
+                               << TPortalVyber::ZpravaNedostupny();
+}
+
 void TestVyberPortal::selhaniBackendu()
 {
+    QFETCH(QString, kod);
+    QFETCH(QString, zprava);
     QVERIFY(spustPortal());
-    for (const char *kod :
-         {"ret = (2, {})", "ret = (0, {'color': dbus.String('red', variant_level=1)})"}) {
-        QVERIFY(nastavOdpoved(QString::fromLatin1(kod)));
-        const TVysledek v = vyber();
-        QCOMPARE(v.nedostupny, QStringList{TPortalVyber::ZpravaNedostupny()});
-        QVERIFY(v.vybrano.isEmpty());
-        QCOMPARE(v.zruseno, 0);
-    }
+    QVERIFY(nastavOdpoved(kod));
+    const TVysledek v = vyber();
+    QCOMPARE(v.nedostupny, QStringList{zprava});
+    QVERIFY(v.vybrano.isEmpty());
+    QCOMPARE(v.zruseno, 0);
+    QVERIFY(!zprava.contains(QStringLiteral("xdg-desktop-portal")) ||
+            zprava == TPortalVyber::ZpravaNedostupny());
 }
 
 // The backend never answers and the portal goes away: the pick ends with
@@ -344,12 +397,305 @@ void TestVyberPortal::portalZmiziBehemVyberu()
     zastavPortal();
 }
 
+// A desktop that never answers: a second request closes the first and asks
+// again; the answer that comes late for the first changes nothing. The fake
+// desktop answers each call after a while, the first red, the second blue.
+void TestVyberPortal::druhyPozadavekZavrePrvni()
+{
+    QVERIFY(spustPortal());
+    QVERIFY(nastavOdpoved(QStringLiteral(
+        "import time; self.pocet = getattr(self, 'pocet', 0) + 1; n = self.pocet; "
+        "time.sleep(1.5); "
+        "ret = (0, {'color': dbus.Struct((1.0, 0.0, 0.0) if n == 1 else (0.0, 0.0, 1.0), "
+        "signature='ddd', variant_level=1)})")));
+    TPortalVyber vyber;
+    QSignalSpy vybrano(&vyber, &TPortalVyber::Vybrano);
+    QSignalSpy nedostupny(&vyber, &TPortalVyber::Nedostupny);
+    vyber.Zacni();
+    auto *prvni = vyber.findChild<TPortalPozadavek *>();
+    QVERIFY(prvni);
+    QTRY_VERIFY(!prvni->Cesta().isEmpty());
+    const QString prvniCesta = prvni->Cesta();
+    QTest::qWait(300);
+    vyber.Znovu();
+    QTRY_VERIFY(vyber.findChild<TPortalPozadavek *>() &&
+                !vyber.findChild<TPortalPozadavek *>()->Cesta().isEmpty());
+    QVERIFY(vyber.findChild<TPortalPozadavek *>()->Cesta() != prvniCesta);
+    QTRY_COMPARE_WITH_TIMEOUT(vybrano.size(), 1, 15000);
+    QCOMPARE(vybrano.first().first().value<QColor>(), QColor(0, 0, 255));
+    QTest::qWait(300);
+    QCOMPARE(vybrano.size(), 1);
+    QCOMPARE(nedostupny.size(), 0);
+    // Blue is the second call's answer: both reached the desktop.
+    zastavPortal();
+}
+
+// No answer within the limit: the pick ends with a clear message, and the
+// answer that comes after it changes nothing.
+void TestVyberPortal::limitOdpovedi()
+{
+    QVERIFY(spustPortal());
+    QVERIFY(nastavOdpoved(QStringLiteral(
+        "import time; time.sleep(2); "
+        "ret = (0, {'color': dbus.Struct((1.0, 0.0, 0.0), signature='ddd', variant_level=1)})")));
+    TPortalVyber vyber;
+    vyber.NastavLimit(500);
+    QSignalSpy vybrano(&vyber, &TPortalVyber::Vybrano);
+    QSignalSpy nedostupny(&vyber, &TPortalVyber::Nedostupny);
+    vyber.Zacni();
+    QTRY_COMPARE_WITH_TIMEOUT(nedostupny.size(), 1, 10000);
+    QCOMPARE(nedostupny.first().first().toString(), TPortalVyber::ZpravaBezOdpovedi());
+    QTest::qWait(2500);
+    QCOMPARE(vybrano.size(), 0);
+    QCOMPARE(nedostupny.size(), 1);
+    zastavPortal();
+}
+
+// --- The frozen frame -------------------------------------------------------
+
+bool TestVyberPortal::nastavSnimek(const QString &kod)
+{
+    const QSize velikost = TZmrazenyObraz::PlochaZarizeni().size();
+    QImage vzor(velikost, QImage::Format_RGB32);
+    for (int y = 0; y < velikost.height(); ++y)
+        for (int x = 0; x < velikost.width(); ++x)
+            vzor.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, 0x5A));
+    const QString zdroj = m_slozkaPortalu.filePath(QStringLiteral("vzor.png"));
+    if (!vzor.save(zdroj, "PNG"))
+        return false;
+    QFile::remove(zaznamSnimku());
+    const QString vychozi =
+        QStringLiteral("import shutil; shutil.copy('%1', '%2'); "
+                       "open('%3', 'w').write(repr(bool(args[3].get('interactive', True)))); "
+                       "ret = (0, {'uri': dbus.String('file://%2', variant_level=1)})")
+            .arg(zdroj, cestaSnimku(), zaznamSnimku());
+    return pridejMetodu(nazevBackendu, QStringLiteral("org.freedesktop.impl.portal.Screenshot"),
+                        QStringLiteral("Screenshot"), QStringLiteral("ossa{sv}"),
+                        QStringLiteral("ua{sv}"), kod.isEmpty() ? vychozi : kod);
+}
+
+bool TestVyberPortal::cekejNaSnimek(TZmrazenyObraz &vyber)
+{
+    if (!QTest::qWaitFor([&] { return !vyber.Okna().isEmpty(); }, 10000))
+        return false;
+    for (QWidget *okno : vyber.Okna())
+        if (!QTest::qWaitForWindowExposed(okno))
+            return false;
+    return true;
+}
+
+namespace {
+
+// The pattern of the fake screenshot.
+QColor barvaVzoru(QPoint zarizeni)
+{
+    return QColor(zarizeni.x() & 0xFF, zarizeni.y() & 0xFF, 0x5A);
+}
+
+// A pointer event at a logical position that may fall between whole pixels,
+// as a compositor reports it at a scale factor of 2.
+void mys(QWidget *okno, QEvent::Type typ, QPointF kde, Qt::MouseButton tlacitko = Qt::NoButton,
+         Qt::KeyboardModifiers modifikatory = {})
+{
+    QMouseEvent udalost(typ, kde, okno->mapToGlobal(kde), tlacitko,
+                        typ == QEvent::MouseButtonPress ? Qt::MouseButtons(tlacitko)
+                                                        : Qt::MouseButtons(),
+                        modifikatory);
+    QApplication::sendEvent(okno, &udalost);
+}
+
+void kolecko(QWidget *okno, int delta, Qt::KeyboardModifiers modifikatory = {})
+{
+    QWheelEvent udalost(QPointF(5, 5), okno->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                        Qt::NoButton, modifikatory, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(okno, &udalost);
+}
+
+// The logical position inside device pixel `zarizeni`.
+QPointF stredPixelu(QPoint zarizeni, qreal pomer)
+{
+    return (QPointF(zarizeni) + QPointF(0.5, 0.5)) / pomer;
+}
+
+} // namespace
+
+// The colour is the screenshot's device pixel under the pointer; the
+// portal was asked for no dialog, and its file is gone after the pick.
+void TestVyberPortal::zmrazenyObrazPresnyPixel_data()
+{
+    QTest::addColumn<QPoint>("bod");
+    const QRect r = TZmrazenyObraz::PlochaZarizeni();
+    QTest::newRow("lichy") << QPoint(351, 177);
+    QTest::newRow("sudy") << QPoint(352, 178);
+    QTest::newRow("levy horni roh") << r.topLeft();
+    QTest::newRow("pravy dolni roh") << r.bottomRight();
+}
+
+void TestVyberPortal::zmrazenyObrazPresnyPixel()
+{
+    QFETCH(QPoint, bod);
+    QVERIFY(spustPortal());
+    QVERIFY(nastavSnimek());
+    // Were the desktop's picker asked, it would give black.
+    QVERIFY(nastavOdpoved(QStringLiteral(
+        "ret = (0, {'color': dbus.Struct((0.0, 0.0, 0.0), signature='ddd', variant_level=1)})")));
+    TZmrazenyObraz vyber;
+    QSignalSpy vybrano(&vyber, &TZmrazenyObraz::Vybrano);
+    QSignalSpy zruseno(&vyber, &TZmrazenyObraz::Zruseno);
+    vyber.Zacni();
+    QVERIFY(cekejNaSnimek(vyber));
+    QVERIFY(!vyber.Nahrada());
+    QVERIFY(!QFile::exists(cestaSnimku()));
+    QFile zaznam(zaznamSnimku());
+    QVERIFY(zaznam.open(QIODevice::ReadOnly));
+    QCOMPARE(zaznam.readAll(), QByteArray("False"));
+
+    QWidget *okno = vyber.Okna().first();
+    const QPointF kde = stredPixelu(bod, okno->devicePixelRatioF());
+    mys(okno, QEvent::MouseMove, kde);
+    QCOMPARE(vyber.Cil(), bod);
+    QCOMPARE(vyber.Lupa()->Barva(), barvaVzoru(bod));
+    // The magnifier shows it, and stays whole in the window.
+    QVERIFY(okno->rect().contains(vyber.Lupa()->geometry()));
+    mys(okno, QEvent::MouseButtonPress, kde, Qt::LeftButton);
+    mys(okno, QEvent::MouseButtonRelease, kde, Qt::LeftButton);
+    QTRY_COMPARE(vybrano.size(), 1);
+    QCOMPARE(vybrano.first().first().value<QColor>(), barvaVzoru(bod));
+    QCOMPARE(zruseno.size(), 0);
+    QVERIFY(vyber.Okna().isEmpty());
+}
+
+// The desktop's picker takes over where the frozen frame cannot be exact:
+// no Screenshot, a refused or failed one, a picture that does not match the
+// screens or is no picture at all, an address that is no local file.
+void TestVyberPortal::zmrazenyObrazNahradi_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<bool>("souborZmizi");
+    const QString soubor = cestaSnimku();
+    QTest::newRow("chybi") << "raise dbus.exceptions.DBusException('none', "
+                              "name='org.freedesktop.DBus.Error.UnknownMethod')"
+                           << false;
+    QTest::newRow("odmitnuto") << "ret = (1, {})" << false;
+    QTest::newRow("selhalo") << "ret = (2, {})" << false;
+    QTest::newRow("jina velikost")
+        << QStringLiteral("import shutil; shutil.copy('%1', '%2'); "
+                          "ret = (0, {'uri': dbus.String('file://%2', variant_level=1)})")
+               .arg(m_slozkaPortalu.filePath(QStringLiteral("maly.png")), soubor)
+        << true;
+    QTest::newRow("neni obrazek")
+        << QStringLiteral("open('%1', 'w').write('no picture'); "
+                          "ret = (0, {'uri': dbus.String('file://%1', variant_level=1)})")
+               .arg(soubor)
+        << true;
+    QTest::newRow("vzdalena adresa")
+        << "ret = (0, {'uri': dbus.String('https://example.org/a.png', variant_level=1)})" << false;
+}
+
+void TestVyberPortal::zmrazenyObrazNahradi()
+{
+    QFETCH(QString, kod);
+    QFETCH(bool, souborZmizi);
+    QVERIFY(spustPortal());
+    QVERIFY(QImage(10, 10, QImage::Format_RGB32)
+                .save(m_slozkaPortalu.filePath(QStringLiteral("maly.png")), "PNG"));
+    QVERIFY(nastavSnimek(kod));
+    QVERIFY(nastavOdpoved(QStringLiteral(
+        "ret = (0, {'color': dbus.Struct((1.0, 0.5, 0.0), signature='ddd', variant_level=1)})")));
+    TZmrazenyObraz vyber;
+    QSignalSpy vybrano(&vyber, &TZmrazenyObraz::Vybrano);
+    QSignalSpy nedostupny(&vyber, &TZmrazenyObraz::Nedostupny);
+    vyber.Zacni();
+    QTRY_COMPARE_WITH_TIMEOUT(vybrano.size(), 1, 15000);
+    QCOMPARE(vybrano.first().first().value<QColor>(), QColor(255, 128, 0));
+    QCOMPARE(nedostupny.size(), 0);
+    QVERIFY(vyber.Nahrada());
+    QVERIFY(vyber.Okna().isEmpty());
+    if (souborZmizi)
+        QVERIFY(!QFile::exists(cestaSnimku()));
+    QFile::remove(cestaSnimku());
+}
+
+// The magnifier on the frozen frame: the wheel zooms, Shift+wheel and + / -
+// set the averaging area whose mean is picked; Shift+click and Shift+Enter
+// keep a colour and go on picking. At x = 256 the pattern's red runs 255,
+// 0, 1: the 3 × 3 mean there is 85, not the centre's 0.
+void TestVyberPortal::zmrazenyObrazLupa()
+{
+    QVERIFY(spustPortal());
+    QVERIFY(nastavSnimek());
+    TZmrazenyObraz vyber;
+    QSignalSpy vybrano(&vyber, &TZmrazenyObraz::Vybrano);
+    QSignalSpy pridano(&vyber, &TZmrazenyObraz::Pridano);
+    vyber.Zacni();
+    QVERIFY(cekejNaSnimek(vyber));
+    QWidget *okno = vyber.Okna().first();
+    const QPoint bod(256, 100);
+    const QPointF kde = stredPixelu(bod, okno->devicePixelRatioF());
+    mys(okno, QEvent::MouseMove, kde);
+    TLupa *lupa = vyber.Lupa();
+    QCOMPARE(lupa->Zvetseni(), 10);
+    QList<int> zvetseni;
+    for (int delta : {120, 120, 120, -120, -120, -120, -120, -120}) {
+        kolecko(okno, delta);
+        zvetseni << lupa->Zvetseni();
+    }
+    QCOMPARE(zvetseni, (QList<int>{16, 32, 32, 16, 10, 8, 4, 4}));
+
+    kolecko(okno, 120, Qt::ShiftModifier);
+    QCOMPARE(lupa->Prumer(), 3);
+    const QColor prumer(85, 100, 0x5A);
+    QCOMPARE(lupa->Barva(), prumer);
+    mys(okno, QEvent::MouseButtonPress, kde, Qt::LeftButton, Qt::ShiftModifier);
+    mys(okno, QEvent::MouseButtonRelease, kde, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(pridano.size(), 1);
+    QCOMPARE(pridano.last().first().value<QColor>(), prumer);
+    QVERIFY(!vyber.Okna().isEmpty());
+
+    // Shift+Right moves ten pixels: red 9, 10, 11 there.
+    QTest::keyClick(okno, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(vyber.Cil(), bod + QPoint(10, 0));
+    QTest::keyClick(okno, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(pridano.size(), 2);
+    QCOMPARE(pridano.last().first().value<QColor>(), QColor(10, 100, 0x5A));
+    QTest::keyClick(okno, Qt::Key_Minus);
+    QCOMPARE(lupa->Prumer(), 1);
+    QTest::keyClick(okno, Qt::Key_Left);
+    QTest::keyClick(okno, Qt::Key_Return);
+    QCOMPARE(vybrano.size(), 1);
+    QCOMPARE(vybrano.first().first().value<QColor>(), barvaVzoru(bod + QPoint(9, 0)));
+    QCOMPARE(pridano.size(), 2);
+    QVERIFY(vyber.Okna().isEmpty());
+}
+
+// Left alone, the frame cancels itself as Escape does; input keeps it.
+void TestVyberPortal::zmrazenyObrazNecinnost()
+{
+    QVERIFY(spustPortal());
+    QVERIFY(nastavSnimek());
+    TZmrazenyObraz vyber;
+    vyber.NastavLimitNecinnosti(1500);
+    QSignalSpy zruseno(&vyber, &TZmrazenyObraz::Zruseno);
+    QSignalSpy vybrano(&vyber, &TZmrazenyObraz::Vybrano);
+    vyber.Zacni();
+    QVERIFY(cekejNaSnimek(vyber));
+    QTest::qWait(800);
+    QTest::keyClick(vyber.Okna().first(), Qt::Key_Right);
+    QTest::qWait(1000);
+    QCOMPARE(zruseno.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(zruseno.size(), 1, 5000);
+    QCOMPARE(vybrano.size(), 0);
+    QVERIFY(vyber.Okna().isEmpty());
+}
+
 // --- Through the main window ------------------------------------------------
 
 void TestVyberPortal::hlavniOknoPrevezmeBarvu()
 {
     qputenv("PIGMO_PICKER", "portal");
     QVERIFY(spustPortal());
+    // No screenshot: the desktop's picker gives the colour.
+    QVERIFY(nastavSnimek(QStringLiteral("ret = (2, {})")));
     QVERIFY(nastavOdpoved(QStringLiteral(
         "ret = (0, {'color': dbus.Struct((1.0, 0.5, 0.0), signature='ddd', variant_level=1)})")));
     QGuiApplication::clipboard()->setText(QStringLiteral("beze změny"));
@@ -372,6 +718,7 @@ void TestVyberPortal::hlavniOknoPriZruseni()
 {
     qputenv("PIGMO_PICKER", "portal");
     QVERIFY(spustPortal());
+    QVERIFY(nastavSnimek(QStringLiteral("ret = (2, {})")));
     QVERIFY(nastavOdpoved(QStringLiteral("ret = (1, {})")));
     TOkno okno;
     okno.nastav(1, 2, 3);
@@ -495,6 +842,74 @@ void TestVyberPortal::pickDoBezicihoPigma()
     QCOMPARE(pozadano.size(), 1);
     QDBusConnection::sessionBus().unregisterService(TSluzbaAplikace::Nazev());
     QDBusConnection::sessionBus().unregisterObject(TSluzbaAplikace::Cesta());
+}
+
+// The desktop keeps its picker open and never answers: the button shows
+// the pick in progress, and pressing it again asks the desktop anew.
+void TestVyberPortal::hlavniOknoNeodpovidajiciPortal()
+{
+    qputenv("PIGMO_PICKER", "portal");
+    QVERIFY(spustPortal());
+    QVERIFY(nastavOdpoved(QStringLiteral(
+        "import time; self.pocet = getattr(self, 'pocet', 0) + 1; n = self.pocet; "
+        "time.sleep(1.5 if n == 1 else 0); "
+        "ret = (0, {'color': dbus.Struct((1.0, 0.0, 0.0) if n == 1 else (0.0, 1.0, 0.0), "
+        "signature='ddd', variant_level=1)})")));
+    TOkno okno;
+    okno.hlavni->IniHodnoty.VyberDesktopu = true;
+    okno.nastav(1, 2, 3);
+    QVERIFY(okno.ukaz());
+    TLapacZprav zpravy;
+    auto *akce = okno.hlavni->findChild<QAction *>(QStringLiteral("Akce_VyberZObrazovky"));
+    QVERIFY(akce);
+    QVERIFY(!akce->isChecked());
+    QTest::keyClick(okno.hlavni.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(akce->isChecked());
+    QTest::qWait(300);
+    QCOMPARE(okno.rgb(), (TRGB{1, 2, 3}));
+    QTest::mouseClick(okno.prvek<QWidget>("Tl_VyberZObrazovky"), Qt::LeftButton);
+    QVERIFY(akce->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(okno.rgb(), (TRGB{0, 255, 0}), 15000);
+    QVERIFY(!akce->isChecked());
+    QTest::qWait(1500);
+    QCOMPARE(okno.rgb(), (TRGB{0, 255, 0}));
+    QCOMPARE(zpravy.pocet(), 0);
+    zastavPortal();
+}
+
+// The frozen frame through the main window: Shift+click keeps a colour in
+// the window and its history and goes on picking; a click ends the pick.
+void TestVyberPortal::hlavniOknoZmrazenyObraz()
+{
+    qputenv("PIGMO_PICKER", "portal");
+    QVERIFY(spustPortal());
+    QVERIFY(nastavSnimek());
+    TOkno okno;
+    okno.nastav(1, 2, 3);
+    QVERIFY(okno.ukaz());
+    TLapacZprav zpravy;
+    QTest::keyClick(okno.hlavni.get(), Qt::Key_P, Qt::ControlModifier);
+    TZmrazenyObraz *vyber = nullptr;
+    QTRY_VERIFY((vyber = okno.hlavni->findChild<TZmrazenyObraz *>()) != nullptr);
+    QVERIFY(cekejNaSnimek(*vyber));
+    QWidget *snimek = vyber->Okna().first();
+    const qreal pomer = snimek->devicePixelRatioF();
+    const QPoint a(40, 30), b(41, 31);
+    mys(snimek, QEvent::MouseMove, stredPixelu(a, pomer));
+    mys(snimek, QEvent::MouseButtonPress, stredPixelu(a, pomer), Qt::LeftButton, Qt::ShiftModifier);
+    mys(snimek, QEvent::MouseButtonRelease, stredPixelu(a, pomer), Qt::LeftButton,
+        Qt::ShiftModifier);
+    QTRY_COMPARE(okno.rgb(), (TRGB{40, 30, 0x5A}));
+    QVERIFY(okno.hlavni->Historie().Barvy().contains(ZQColor(barvaVzoru(a))));
+    QVERIFY(!vyber->Okna().isEmpty());
+    mys(snimek, QEvent::MouseMove, stredPixelu(b, pomer));
+    mys(snimek, QEvent::MouseButtonPress, stredPixelu(b, pomer), Qt::LeftButton);
+    mys(snimek, QEvent::MouseButtonRelease, stredPixelu(b, pomer), Qt::LeftButton);
+    QTRY_COMPARE(okno.rgb(), (TRGB{41, 31, 0x5A}));
+    QTRY_VERIFY(okno.hlavni->findChild<TZmrazenyObraz *>() == nullptr);
+    QVERIFY(okno.hlavni->Historie().Barvy().contains(ZQColor(barvaVzoru(b))));
+    QCOMPARE(zpravy.pocet(), 0);
+    zastavPortal();
 }
 
 int main(int argc, char *argv[])

@@ -5,7 +5,9 @@
 #include "Hlavni_f/Hlavni.h"
 #include "TestPomucky.h"
 #include "VlastniXvfb.h"
+#include "Vyber/Lupa.h"
 #include "Vyber/PrekryvX11.h"
+#include "Vyber/VyberZObrazovky.h"
 #include "VzorObrazovky.h"
 #include "util/Platforma.h"
 
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 using VzorObrazovky::barvaVzoru;
@@ -64,6 +67,11 @@ private slots:
     void sipkyPosouvajiOPixel();
     void zruseniNicNevybere_data();
     void zruseniNicNevybere();
+    void prumerAPridani();
+    void koleckoPriblizi();
+    void necinnostZrusi();
+    void zniceniUvolniUchopeni();
+    void oznaceniOknaProPortal();
 
     void hlavniOknoPrevezmeBarvu_data();
     void hlavniOknoPrevezmeBarvu();
@@ -180,9 +188,8 @@ void TestVyberX11::lupaNaObrazovce()
     QVERIFY(okenkoLupy && okenkoLupy->isVisible());
     QCOMPARE(okenkoLupy->geometry(), lupa.translated(okno->pos()));
     const QImage obraz = okenkoLupy->grab().toImage();
-    const int stred = TPrekryvX11::Okraj + TPrekryvX11::Mrizka / 2 * TPrekryvX11::Zvetseni +
-                      TPrekryvX11::Zvetseni / 2;
-    QCOMPARE(QColor(obraz.pixel((QPointF(stred, stred) * pomer).toPoint())), barvaVzoru(bod));
+    QCOMPARE(QColor(obraz.pixel((QPointF(TLupa::StredMrizky()) * pomer).toPoint())),
+             barvaVzoru(bod));
     QTest::keyClick(okno, Qt::Key_Escape);
 }
 
@@ -200,6 +207,16 @@ void TestVyberX11::sipkyPosouvajiOPixel_data()
     // The server keeps the pointer on the screen.
     QTest::newRow("za levy okraj")
         << r.topLeft() << QList<int>{Qt::Key_Left, Qt::Key_Up} << r.topLeft();
+    // Shift moves ten pixels at a time.
+    QTest::newRow("shift vpravo a nahoru")
+        << QPoint(351, 177)
+        << QList<int>{(Qt::SHIFT | Qt::Key_Right).toCombined(),
+                      (Qt::SHIFT | Qt::Key_Up).toCombined(), Qt::Key_Left}
+        << QPoint(360, 167);
+    QTest::newRow("shift vlevo a dolu") << QPoint(352, 178)
+                                        << QList<int>{(Qt::SHIFT | Qt::Key_Left).toCombined(),
+                                                      (Qt::SHIFT | Qt::Key_Down).toCombined()}
+                                        << QPoint(342, 188);
 }
 
 void TestVyberX11::sipkyPosouvajiOPixel()
@@ -213,7 +230,8 @@ void TestVyberX11::sipkyPosouvajiOPixel()
     vyber.Zacni();
     QVERIFY(cekejNaPrekryv(vyber));
     for (int k : klavesy)
-        QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key(k));
+        QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key(k & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
     QCOMPARE(TPrekryvX11::PoziceUkazatele(), cil);
     QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Return);
     QTRY_COMPARE(vybrano.size(), 1);
@@ -243,6 +261,123 @@ void TestVyberX11::zruseniNicNevybere()
     QTRY_COMPARE(zruseno.size(), 1);
     QCOMPARE(vybrano.size(), 0);
     QTRY_VERIFY(QWidget::keyboardGrabber() == nullptr);
+}
+
+// At x = 256 the pattern's red runs 255, 0, 1: the 3 × 3 mean there is 85,
+// not the centre's 0. Shift+click and Shift+Enter keep the mean and go on
+// picking; a plain click ends the pick with it.
+void TestVyberX11::prumerAPridani()
+{
+    const QPoint bod(256, 100);
+    TPrekryvX11::PresunUkazatel(bod);
+    TPrekryvX11 vyber;
+    QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
+    QSignalSpy pridano(&vyber, &TPrekryvX11::Pridano);
+    vyber.Zacni();
+    QVERIFY(cekejNaPrekryv(vyber));
+    auto *lupa = qobject_cast<TLupa *>(vyber.OknoLupy());
+    QVERIFY(lupa);
+    QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Plus);
+    QCOMPARE(lupa->Prumer(), 3);
+    const QColor prumer(85, 100, VzorObrazovky::ModraVzoru);
+    QCOMPARE(lupa->Barva(), prumer);
+    QTest::mouseClick(vyber.AktivniOkno(), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 10));
+    QTRY_COMPARE(pridano.size(), 1);
+    QCOMPARE(pridano.last().first().value<QColor>(), prumer);
+    QVERIFY(!vyber.Okna().isEmpty());
+    QVERIFY(QWidget::keyboardGrabber());
+    QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(pridano.size(), 2);
+    QCOMPARE(pridano.last().first().value<QColor>(), QColor(85, 110, VzorObrazovky::ModraVzoru));
+    QCOMPARE(vybrano.size(), 0);
+    QTest::mouseClick(vyber.AktivniOkno(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_COMPARE(vybrano.size(), 1);
+    QCOMPARE(vybrano.first().first().value<QColor>(), QColor(85, 110, VzorObrazovky::ModraVzoru));
+    QTRY_VERIFY(QWidget::keyboardGrabber() == nullptr);
+}
+
+// The wheel over the overlay zooms the magnifier, which still shows the
+// pointer's pixel at its centre; Shift+wheel widens the averaging area.
+void TestVyberX11::koleckoPriblizi()
+{
+    const QPoint bod(351, 177);
+    TPrekryvX11::PresunUkazatel(bod);
+    TPrekryvX11 vyber;
+    vyber.Zacni();
+    QVERIFY(cekejNaPrekryv(vyber));
+    auto *lupa = qobject_cast<TLupa *>(vyber.OknoLupy());
+    QVERIFY(lupa);
+    auto kolecko = [&](int delta, Qt::KeyboardModifiers modifikatory) {
+        QWheelEvent udalost(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
+                            modifikatory, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vyber.AktivniOkno(), &udalost);
+    };
+    QList<int> zvetseni;
+    for (int delta : {120, 120, -120, -120, -120, -120}) {
+        kolecko(delta, {});
+        zvetseni << lupa->Zvetseni();
+        const QImage obraz = lupa->grab().toImage();
+        const qreal pomer = lupa->devicePixelRatioF();
+        QCOMPARE(QColor(obraz.pixel((QPointF(TLupa::StredMrizky()) * pomer).toPoint())),
+                 barvaVzoru(bod));
+    }
+    QCOMPARE(zvetseni, (QList<int>{16, 32, 16, 10, 8, 4}));
+    kolecko(120, Qt::ShiftModifier);
+    kolecko(120, Qt::ShiftModifier);
+    QCOMPARE(lupa->Prumer(), 5);
+    QCOMPARE(lupa->Zvetseni(), 4);
+    QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Escape);
+}
+
+// A forgotten pick lets go of the pointer and keyboard by itself, as
+// Escape does; input in between keeps it.
+void TestVyberX11::necinnostZrusi()
+{
+    TPrekryvX11::PresunUkazatel(QPoint(100, 100));
+    TPrekryvX11 vyber;
+    vyber.NastavLimitNecinnosti(1500);
+    QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
+    QSignalSpy zruseno(&vyber, &TPrekryvX11::Zruseno);
+    vyber.Zacni();
+    QVERIFY(cekejNaPrekryv(vyber));
+    QTest::qWait(800);
+    QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Right);
+    QTest::qWait(1000);
+    QCOMPARE(zruseno.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(zruseno.size(), 1, 5000);
+    QCOMPARE(vybrano.size(), 0);
+    QTRY_VERIFY(QWidget::keyboardGrabber() == nullptr);
+    QTRY_VERIFY(QWidget::mouseGrabber() == nullptr);
+    QVERIFY(vyber.Okna().isEmpty());
+}
+
+// Deleting a running picker releases everything it holds.
+void TestVyberX11::zniceniUvolniUchopeni()
+{
+    auto vyber = std::make_unique<TPrekryvX11>();
+    vyber->Zacni();
+    QVERIFY(cekejNaPrekryv(*vyber));
+    QVERIFY(QWidget::mouseGrabber());
+    vyber.reset();
+    QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || (w->objectName() != QLatin1String("PrekryvVyberu") &&
+                                     w->objectName() != QLatin1String("LupaVyberu")),
+                 qPrintable(w->objectName()));
+}
+
+// The portal learns which window its dialogs belong to.
+void TestVyberX11::oznaceniOknaProPortal()
+{
+    QWidget okno;
+    QCOMPARE(OznaceniOkna(&okno), QString());
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(OznaceniOkna(&okno), QStringLiteral("x11:%1").arg(quint64(okno.winId()), 0, 16));
+    QCOMPARE(OznaceniOkna(nullptr), QString());
 }
 
 // --- Through the main window ------------------------------------------------
@@ -391,6 +526,10 @@ void TestVyberX11::volbaPickPriSpusteni()
 
 int main(int argc, char *argv[])
 {
+    // The X11 session of the test's own, whatever the developer runs.
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
+    qunsetenv("PIGMO_PICKER");
     // Before the application object: it connects to the display at once.
     TVlastniXvfb server;
     const bool mameX = server.spust("1280x800x24");
