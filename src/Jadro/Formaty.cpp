@@ -1,5 +1,6 @@
 #include "Jadro/Formaty.h"
 
+#include "Jadro/BarevneProstory.h"
 #include "Jadro/WebBarvy.h"
 
 #include <QHash>
@@ -12,7 +13,13 @@
 
 namespace {
 
-const char *const nazvyFormatu[PocetFormatu] = {"dec", "hex", "rgb", "list", "hsl", "hsv", "float", "name"};
+const char *const nazvyFormatu[PocetFormatu] = {"dec", "hex",   "rgb",  "list",  "hsl",
+                                                "hsv", "float", "name", "oklch", "oklab",
+                                                "lab", "lch",   "hwb",  "p3"};
+
+// Decimals of the display-p3 components: the fewest with which every 8-bit
+// colour reads back as itself.
+constexpr int DesetinnychP3 = 4;
 
 // Rounding of a non-negative fraction to the nearest integer, halves up.
 // Integer arithmetic, so that a half is a half and not 0.4999…
@@ -31,9 +38,9 @@ public:
             m_buf[m_n++] = *t++;
         return *this;
     }
-    TSkladac &cislo(int v)
+    TSkladac &cislo(qint64 v)
     {
-        char obracene[12];
+        char obracene[24];
         int n = 0;
         do {
             obracene[n++] = char('0' + v % 10);
@@ -59,6 +66,34 @@ public:
         m_buf[m_n++] = char('0' + tisiciny / 10 % 10);
         m_buf[m_n++] = char('0' + tisiciny % 10);
         return *this;
+    }
+    // `v` rounded to `mist` decimals (halves away from zero), all of them
+    // written, so that columns of such numbers line up. A value that rounds
+    // to zero has no minus sign.
+    TSkladac &pevne(double v, int mist)
+    {
+        qint64 nasobek = 1;
+        for (int i = 0; i < mist; ++i)
+            nasobek *= 10;
+        qint64 n = std::llround(v * double(nasobek));
+        if (n < 0) {
+            text("-");
+            n = -n;
+        }
+        cislo(n / nasobek);
+        if (mist == 0)
+            return *this;
+        text(".");
+        const qint64 zlomek = n % nasobek;
+        for (qint64 rad = nasobek / 10; rad > 0; rad /= 10)
+            m_buf[m_n++] = char('0' + zlomek / rad % 10);
+        return *this;
+    }
+    // The hue of a polar form: a rounding up to 360 is 0 again.
+    TSkladac &odstin(double h, int mist)
+    {
+        const double nasobek = std::pow(10.0, mist);
+        return pevne(std::round(h * nasobek) >= 360 * nasobek ? 0.0 : h, mist);
     }
     QString vysledek(bool mala) const
     {
@@ -98,6 +133,87 @@ TOdstinSytost Odstin(int r, int g, int b)
     // 359.5 and above round to 360, which is 0 again.
     v.odstin = int(Zaokrouhli(citatel, d) % 360);
     return v;
+}
+
+// Hue in tenths of a degree 0-3599, exact, as Odstin() does in whole degrees.
+int OdstinDesetiny(int r, int g, int b)
+{
+    const int max = std::max({r, g, b}), min = std::min({r, g, b});
+    const int d = max - min;
+    if (d == 0)
+        return 0;
+    qint64 citatel;
+    if (max == r)
+        citatel = 600 * qint64(g - b) + (g < b ? 3600 * qint64(d) : 0);
+    else if (max == g)
+        citatel = 600 * qint64(b - r) + 1200 * qint64(d);
+    else
+        citatel = 600 * qint64(r - g) + 2400 * qint64(d);
+    return int(Zaokrouhli(citatel, d) % 3600);
+}
+
+// Tenths as "12.3".
+void Desetiny(TSkladac &t, int desetiny)
+{
+    t.cislo(desetiny / 10).text(".").cislo(desetiny % 10);
+}
+
+// The CSS Color 4 forms. A grey (three equal channels) has hue 0: its
+// computed hue is only rounding noise.
+void CssTvar(TSkladac &t, TColor barva, EFormat format)
+{
+    using namespace BarevneProstory;
+    const int r = CervenaZ(barva), g = ZelenaZ(barva), b = ModraZ(barva);
+    const bool seda = r == g && g == b;
+    const Trojice srgb = BarvaNaSrgb(barva);
+    switch (format) {
+    case EFormat::Oklch: {
+        const Trojice lch = SrgbNaOklch(srgb);
+        t.text("OKLCH(").pevne(lch[0] * 100, 3).text("% ").pevne(seda ? 0.0 : lch[1], 5).text(" ");
+        t.odstin(seda ? 0.0 : lch[2], 2).text(")");
+        break;
+    }
+    case EFormat::Oklab: {
+        const Trojice lab = SrgbNaOklab(srgb);
+        t.text("OKLAB(").pevne(lab[0] * 100, 3).text("% ").pevne(seda ? 0.0 : lab[1], 5).text(" ");
+        t.pevne(seda ? 0.0 : lab[2], 5).text(")");
+        break;
+    }
+    case EFormat::Lab: {
+        const Trojice lab = SrgbNaLab(srgb);
+        t.text("LAB(").pevne(lab[0], 2).text(" ").pevne(seda ? 0.0 : lab[1], 2).text(" ");
+        t.pevne(seda ? 0.0 : lab[2], 2).text(")");
+        break;
+    }
+    case EFormat::Lch: {
+        const Trojice lch = SrgbNaLch(srgb);
+        t.text("LCH(").pevne(lch[0], 2).text(" ").pevne(seda ? 0.0 : lch[1], 2).text(" ");
+        t.odstin(seda ? 0.0 : lch[2], 2).text(")");
+        break;
+    }
+    case EFormat::Hwb: {
+        const int max = std::max({r, g, b}), min = std::min({r, g, b});
+        t.text("HWB(");
+        Desetiny(t, OdstinDesetiny(r, g, b));
+        t.text(" ");
+        Desetiny(t, int(Zaokrouhli(1000 * qint64(min), 255)));
+        t.text("% ");
+        Desetiny(t, int(Zaokrouhli(1000 * qint64(255 - max), 255)));
+        t.text("%)");
+        break;
+    }
+    case EFormat::P3: {
+        const Trojice p3 = SrgbNaProstor(EProstor::DisplayP3, srgb);
+        t.text("COLOR(DISPLAY-P3 ")
+            .pevne(p3[0], DesetinnychP3)
+            .text(" ")
+            .pevne(p3[1], DesetinnychP3);
+        t.text(" ").pevne(p3[2], DesetinnychP3).text(")");
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 // "HSL(h, s%, l%)" or "HSV(h, s%, v%)": the second and third numbers.
@@ -224,8 +340,8 @@ double RozdilLab(const TLab &p, const TLab &q)
     const double c2 = 2 * c1 * c1 - 1, s2 = 2 * s1 * c1;
     const double c3 = c1 * (4 * c1 * c1 - 3), s3 = s1 * (3 - 4 * s1 * s1);
     const double c4 = 2 * c2 * c2 - 1, s4 = 2 * s2 * c2;
-    const double T = 1 - 0.17 * (c1 * Cos30 + s1 * Sin30) + 0.24 * c2 + 0.32 * (c3 * Cos6 - s3 * Sin6)
-                     - 0.20 * (c4 * Cos63 + s4 * Sin63);
+    const double T = 1 - 0.17 * (c1 * Cos30 + s1 * Sin30) + 0.24 * c2 +
+                     0.32 * (c3 * Cos6 - s3 * Sin6) - 0.20 * (c4 * Cos63 + s4 * Sin63);
     const double dTheta = 30 * std::exp(-((hp - 275) / 25) * ((hp - 275) / 25));
     const double Cp7 = Mocnina7(Cp);
     const double RC = 2 * std::sqrt(Cp7 / (Cp7 + 6103515625.0));
@@ -283,14 +399,10 @@ const struct {
     const char *nazev;
     TColor barva;
 } dalsiNazvy[] = {
-    {"grey", RGBBarva(128, 128, 128)},
-    {"darkgrey", RGBBarva(169, 169, 169)},
-    {"dimgrey", RGBBarva(105, 105, 105)},
-    {"lightgray", RGBBarva(211, 211, 211)},
-    {"slategrey", RGBBarva(112, 128, 144)},
-    {"lightslategrey", RGBBarva(119, 136, 153)},
-    {"darkslategrey", RGBBarva(47, 79, 79)},
-    {"rebeccapurple", RGBBarva(102, 51, 153)},
+    {"grey", RGBBarva(128, 128, 128)},       {"darkgrey", RGBBarva(169, 169, 169)},
+    {"dimgrey", RGBBarva(105, 105, 105)},    {"lightgray", RGBBarva(211, 211, 211)},
+    {"slategrey", RGBBarva(112, 128, 144)},  {"lightslategrey", RGBBarva(119, 136, 153)},
+    {"darkslategrey", RGBBarva(47, 79, 79)}, {"rebeccapurple", RGBBarva(102, 51, 153)},
 };
 
 } // namespace
@@ -336,7 +448,13 @@ QString TextFormatu(TColor barva, EFormat format, bool mala)
         const TOdstinSytost o = Odstin(r, g, b);
         int sytost, treti;
         SytostASvetlost(o, hsv, sytost, treti);
-        t.text(hsv ? "HSV(" : "HSL(").cislo(o.odstin).text(", ").cislo(sytost).text("%, ").cislo(treti).text("%)");
+        t.text(hsv ? "HSV(" : "HSL(")
+            .cislo(o.odstin)
+            .text(", ")
+            .cislo(sytost)
+            .text("%, ")
+            .cislo(treti)
+            .text("%)");
         break;
     }
     case EFormat::Float:
@@ -348,6 +466,14 @@ QString TextFormatu(TColor barva, EFormat format, bool mala)
         const QString text = presne ? nazev : QLatin1Char('~') + nazev;
         return mala ? text.toLower() : text;
     }
+    case EFormat::Oklch:
+    case EFormat::Oklab:
+    case EFormat::Lab:
+    case EFormat::Lch:
+    case EFormat::Hwb:
+    case EFormat::P3:
+        CssTvar(t, barva, format);
+        break;
     }
     return t.vysledek(mala);
 }
@@ -370,7 +496,8 @@ QString NejblizsiWebovaBarva(TColor barva, bool *presne)
     double nejmensi = std::numeric_limits<double>::max();
     for (size_t i = 0; i < tabulka.size(); ++i) {
         const TLab &q = tabulka[i].lab;
-        const double e = (q.L - lab.L) * (q.L - lab.L) + (q.a - lab.a) * (q.a - lab.a) + (q.b - lab.b) * (q.b - lab.b);
+        const double e = (q.L - lab.L) * (q.L - lab.L) + (q.a - lab.a) * (q.a - lab.a) +
+                         (q.b - lab.b) * (q.b - lab.b);
         if (e < nejmensi) {
             nejmensi = e;
             nejblizsi = i;
@@ -407,7 +534,8 @@ bool WebBarvaPodleNazvu(const QString &nazev, TColor *barva)
     if (nazev.isEmpty() || nazev.size() > 32)
         return false;
     for (QChar c : nazev)
-        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
             return false;
     static const QHash<QString, TColor> podleNazvu = [] {
         QHash<QString, TColor> h;

@@ -11,7 +11,10 @@ namespace {
 constexpr int MaxKanal = 255;
 constexpr int MaxBarvaTextu = 16777215;
 
-bool jeCislice(char32_t c) { return c >= '0' && c <= '9'; }
+bool jeCislice(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexHodnota(char32_t c)
 {
@@ -56,14 +59,16 @@ void zapisBarvu(TImportBarvy &vysledek, int r, int g, int b)
 
 void importHex(const QString &text, TImportBarvy &vysledek)
 {
-    // Longer than seven characters of two units each cannot have length 4 or 7.
-    const QList<uint> znaky = text.size() <= 14 ? text.toUcs4() : QList<uint>();
-    if (znaky.size() != 7 && znaky.size() != 4) {
+    // Longer than nine characters of two units each cannot have length 4, 5,
+    // 7 or 9.
+    const QList<uint> znaky = text.size() <= 18 ? text.toUcs4() : QList<uint>();
+    const qsizetype n = znaky.size();
+    if (n != 7 && n != 4 && n != 9 && n != 5) {
         vysledek.chyba = EChybaImportu::HexDelka;
         return;
     }
     QList<uint> plne = znaky;
-    if (znaky.size() == 4)
+    if (n == 4 || n == 5)
         plne = {znaky[0], znaky[1], znaky[1], znaky[2], znaky[2], znaky[3], znaky[3]};
     for (int kanal = 0; kanal < 3; ++kanal) {
         const int h = hexHodnota(plne[1 + 2 * kanal]);
@@ -75,6 +80,14 @@ void importHex(const QString &text, TImportBarvy &vysledek)
         }
         vysledek.zapisy.push_back({kanal, h * 16 + l});
     }
+    // The alpha digits of #RGBA and #RRGGBBAA must be digits too, and are
+    // then dropped: Pigmo holds an opaque colour.
+    if (n == 5 || n == 9)
+        for (qsizetype i = n - (n == 5 ? 1 : 2); i < n; ++i)
+            if (hexHodnota(znaky[i]) < 0) {
+                vysledek.chyba = EChybaImportu::HexNeocekavana;
+                return;
+            }
 }
 
 } // namespace
@@ -136,9 +149,8 @@ TImportBarvy ImportujTextBarvy(const QString &text, int zdroj)
     vysledek.zprava = ZpravaImportu(vysledek.chyba, zdroj);
     // The command line is refreshed by the start-up that follows. A bad HEX
     // pair may already have moved a channel, so its views are refreshed too.
-    vysledek.obnovit = zdroj == ZdrojSchranka
-                       && (vysledek.chyba == EChybaImportu::Zadna
-                           || vysledek.chyba == EChybaImportu::HexNeocekavana);
+    vysledek.obnovit = zdroj == ZdrojSchranka && (vysledek.chyba == EChybaImportu::Zadna ||
+                                                  vysledek.chyba == EChybaImportu::HexNeocekavana);
     return vysledek;
 }
 
@@ -185,15 +197,24 @@ QString ZpravaImportu(EChybaImportu chyba, int zdroj)
             .arg(kde);
     case EChybaImportu::HslRozsah:
         return QCoreApplication::translate(
-                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, "
-                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
-                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).")
+                   "ImportBarvy",
+                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, "
+                   "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                   "je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).")
             .arg(kde);
     case EChybaImportu::HsvRozsah:
         return QCoreApplication::translate(
-                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, "
-                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
-                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+                   "ImportBarvy",
+                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, "
+                   "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                   "je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+            .arg(kde);
+    case EChybaImportu::CssFunkce:
+        return QCoreApplication::translate(
+                   "ImportBarvy",
+                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS "
+                   "(hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující "
+                   "strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.")
             .arg(kde);
     case EChybaImportu::FloatRozsah:
         return QCoreApplication::translate(
