@@ -180,7 +180,7 @@ bool TSkladPalet::Smaz(int i, QString *chyba)
         return false;
     const QString cesta = m_palety[i].cesta;
     QFile soubor(cesta);
-    if (!soubor.moveToTrash() && QFileInfo::exists(cesta) && !soubor.remove())
+    if (!soubor.remove() && QFileInfo::exists(cesta))
         return selhani(chyba, tr("Soubor palety „%1“ nelze smazat: %2.")
                                   .arg(QDir::toNativeSeparators(cesta), soubor.errorString()));
     m_hlidac->removePath(cesta);

@@ -42,7 +42,7 @@ public:
     // Replaces palette `i` by `paleta` and saves it. Fails, re-reading the
     // file, when the file changed on disk since it was read.
     bool Uloz(int i, const TPaleta &paleta, QString *chyba);
-    // Moves the palette's file to the trash (or deletes it where there is none).
+    // Deletes the palette's file (the window asks first).
     bool Smaz(int i, QString *chyba);
 
     // Reads again the files changed on disk and picks up new and removed
