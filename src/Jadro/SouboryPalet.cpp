@@ -555,10 +555,10 @@ QString identifikatorCss(const QString &nazev)
 {
     QString v;
     for (QChar c : nazev) {
-        if (znakIdentifikatoru(c) && !c.isSpace() && c.unicode() != 0xA0)
-            v += c;
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSpace())
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             v += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        else if (znakIdentifikatoru(c) && !c.isSpace())
+            v += c;
         else
             v += QLatin1Char('\\') + c;
     }

@@ -16,6 +16,9 @@ enum class EPrikaz {
     Verze,    // --version, -v
     Prevod,   // [--lower] --to FORMAT COLOUR
     Kontrast, // --contrast COLOUR COLOUR
+    PrevodPalety,   // --palette-convert IN OUT
+    PaletaZObrazku, // --palette-from PICTURE [N]
+    Simulace,       // --simulate TYPE[:SEVERITY] COLOUR
     Chyba,    // a malformed command: one line to standard error, status 2
 };
 
@@ -24,6 +27,8 @@ struct TPrikazovyRadek {
     bool mala = false;  // --lower
     QString format;     // the FORMAT of --to, as given
     QStringList barvy;  // the colour texts of --to (one) or --contrast (two)
+    QStringList soubory; // the files of --palette-convert, the picture (and N) of --palette-from
+    QString simulace;    // TYPE[:SEVERITY] of --simulate
     QString chyba;      // EPrikaz::Chyba: the line for standard error
 };
 
