@@ -25,6 +25,10 @@ const QString puvodDosahnoutAA = QStringLiteral("Tl_DosahnoutAA");
 
 constexpr int mezeraOdHlavniho = 4;
 
+// The format rows of the form: the first formats, in their order; the core
+// may know more formats than the form shows.
+constexpr int radkuFormatu = 8;
+
 // The WCAG 2 thresholds.
 constexpr double normalniAA = 4.5;
 constexpr double normalniAAA = 7.0;
@@ -84,7 +88,7 @@ TNastroje::TNastroje(const TIniHodnoty &hodnoty, THistorie &historie, QWidget *h
     const QLabel *popisky[] = {ui->La_FormatDec, ui->La_FormatHex,   ui->La_FormatRgb,
                                ui->La_FormatSeznam, ui->La_FormatHsl, ui->La_FormatHsv,
                                ui->La_FormatFloat, ui->La_FormatNazev};
-    for (int i = 0; i < PocetFormatu; ++i)
+    for (int i = 0; i < radkuFormatu; ++i)
         m_kopirovat[size_t(i)]->setToolTip(
             tr("Zkopírovat řádek %1 do schránky").arg(popisky[i]->text()));
 
@@ -100,7 +104,7 @@ TNastroje::~TNastroje() = default;
 
 void TNastroje::PripojUdalosti()
 {
-    for (int i = 0; i < PocetFormatu; ++i)
+    for (int i = 0; i < radkuFormatu; ++i)
         connect(m_kopirovat[size_t(i)], &QPushButton::clicked, this, [this, i] { KopirujRadek(i); });
     connect(ui->Ed_DruhaBarva, &QLineEdit::textEdited, this, &TNastroje::DruhaBarvaZmenena);
     connect(ui->Tl_Bila, &QPushButton::clicked, this, [this] { NastavDruhou(MaxBarva); });
@@ -115,13 +119,14 @@ void TNastroje::PripojUdalosti()
     connect(ui->Tl_VymazatHistorii, &QPushButton::clicked, &m_historie, &THistorie::Vymaz);
     connect(ui->Tl_UlozitPaletu, &QPushButton::clicked, this, &TNastroje::UlozitPaletu);
     connect(&m_historie, &THistorie::Zmenena, this, &TNastroje::ObnovHistorii);
+    connect(ui->Tl_Palety, &QPushButton::clicked, this, &TNastroje::PaletyVyzadany);
 }
 
 void TNastroje::Zobraz(TColor barva)
 {
     m_barva = barva;
     const bool mala = m_hodnoty.VelikostPismenUkladani == 1;
-    for (int i = 0; i < PocetFormatu; ++i) {
+    for (int i = 0; i < radkuFormatu; ++i) {
         const QString text = TextFormatu(barva, EFormat(i), mala);
         QLineEdit *radek = m_radky[size_t(i)];
         if (radek->text() != text) {
