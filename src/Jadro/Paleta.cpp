@@ -5,11 +5,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Paleta", text);
-}
-
 // A line break inside a name or a header line would end its line early.
 QString jedenRadek(QString text)
 {
@@ -94,7 +89,7 @@ bool CtiGpl(const QByteArray &data, TPaleta *paleta, QString *duvod)
     QStringDecoder dekoder(QStringDecoder::Utf8);
     const QString text = dekoder.decode(data);
     if (dekoder.hasError())
-        return chyba(tr("text není v kódování UTF-8"));
+        return chyba(QCoreApplication::translate("Paleta", "text není v kódování UTF-8"));
     QStringList radky = text.split(QLatin1Char('\n'));
     for (QString &r : radky)
         if (r.endsWith(QLatin1Char('\r')))
@@ -103,7 +98,7 @@ bool CtiGpl(const QByteArray &data, TPaleta *paleta, QString *duvod)
     if (!radky.isEmpty() && radky.constLast().isEmpty())
         radky.removeLast();
     if (radky.isEmpty() || radky.constFirst().trimmed() != QLatin1String("GIMP Palette"))
-        return chyba(tr("na prvním řádku chybí „GIMP Palette“"));
+        return chyba(QCoreApplication::translate("Paleta", "na prvním řádku chybí „GIMP Palette“"));
 
     TPaleta vysledek;
     int kanalu = 3;
@@ -121,7 +116,9 @@ bool CtiGpl(const QByteArray &data, TPaleta *paleta, QString *duvod)
             if (kanaly == QLatin1String("RGBA"))
                 kanalu = 4;
             else if (kanaly != QLatin1String("RGB"))
-                return chyba(tr("řádek %1: neznámé kanály „%2“").arg(i + 1).arg(kanaly));
+                return chyba(QCoreApplication::translate("Paleta", "řádek %1: neznámé kanály „%2“")
+                                 .arg(i + 1)
+                                 .arg(kanaly));
             continue;
         }
         if (orezany.isEmpty() || orezany.startsWith(QLatin1Char('#')) ||
@@ -132,12 +129,15 @@ bool CtiGpl(const QByteArray &data, TPaleta *paleta, QString *duvod)
         int cisla[4] = {};
         qsizetype zbytek = 0;
         if (!ctiCisla(radek, kanalu, cisla, &zbytek))
-            return chyba(tr("řádek %1: „%2“ není barva (čekají se %3 čísla 0–255 a název)")
-                             .arg(i + 1)
-                             .arg(orezany.left(40))
-                             .arg(kanalu));
+            return chyba(
+                QCoreApplication::translate(
+                    "Paleta", "řádek %1: „%2“ není barva (čekají se %3 čísla 0–255 a název)")
+                    .arg(i + 1)
+                    .arg(orezany.left(40))
+                    .arg(kanalu));
         if (vysledek.barvy.size() >= MaxBarevPalety)
-            return chyba(tr("víc než %1 barev").arg(MaxBarevPalety));
+            return chyba(
+                QCoreApplication::translate("Paleta", "víc než %1 barev").arg(MaxBarevPalety));
         vBarvach = true;
         TBarvaPalety b;
         b.barva = RGBBarva(cisla[0], cisla[1], cisla[2]);

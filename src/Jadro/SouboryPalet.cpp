@@ -25,11 +25,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SouboryPalet", text);
-}
-
 namespace BP = BarevneProstory;
 
 int kanal01(double v)
@@ -163,7 +158,7 @@ bool selhani(QString *duvod, const QString &text)
 
 QString prilisMnohoBarev()
 {
-    return tr("víc než %1 barev").arg(MaxBarevPalety);
+    return QCoreApplication::translate("SouboryPalet", "víc než %1 barev").arg(MaxBarevPalety);
 }
 
 // ---- Adobe Swatch Exchange ----------------------------------------------
@@ -176,23 +171,31 @@ bool ctiAse(const QByteArray &data, TCteniPalety *v, QString *duvod)
 {
     TCtecka c(data);
     if (c.Bajty(4) != "ASEF")
-        return selhani(duvod, tr("chybí značka „ASEF“ souboru Adobe Swatch Exchange"));
+        return selhani(duvod,
+                       QCoreApplication::translate(
+                           "SouboryPalet", "chybí značka „ASEF“ souboru Adobe Swatch Exchange"));
     const quint16 hlavni = c.U16();
     c.U16();
     const quint32 bloku = c.U32();
     if (c.Selhalo())
-        return selhani(duvod, tr("hlavička je zkrácená"));
+        return selhani(duvod, QCoreApplication::translate("SouboryPalet", "hlavička je zkrácená"));
     if (hlavni != 1)
-        return selhani(duvod, tr("neznámá verze %1").arg(hlavni));
+        return selhani(duvod,
+                       QCoreApplication::translate("SouboryPalet", "neznámá verze %1").arg(hlavni));
     // Each block takes at least its six-byte head.
     if (bloku > quint32(c.Zbyva() / 6))
-        return selhani(duvod, tr("hlavička udává %1 bloků, ale soubor je na ně krátký").arg(bloku));
+        return selhani(duvod,
+                       QCoreApplication::translate(
+                           "SouboryPalet", "hlavička udává %1 bloků, ale soubor je na ně krátký")
+                           .arg(bloku));
     QString skupina;
     for (quint32 i = 0; i < bloku; ++i) {
         const quint16 typ = c.U16();
         const quint32 delka = c.U32();
         if (c.Selhalo() || !c.Ma(delka))
-            return selhani(duvod, tr("blok %1 přesahuje konec souboru").arg(i + 1));
+            return selhani(duvod, QCoreApplication::translate("SouboryPalet",
+                                                              "blok %1 přesahuje konec souboru")
+                                      .arg(i + 1));
         const QByteArray obsah = c.Bajty(delka);
         TCtecka b(obsah);
         if (typ == aseSkupinaKonec) {
@@ -204,7 +207,9 @@ bool ctiAse(const QByteArray &data, TCteniPalety *v, QString *duvod)
         const quint16 znaku = b.U16();
         const QString nazev = b.Utf16(znaku);
         if (b.Selhalo())
-            return selhani(duvod, tr("název v bloku %1 přesahuje blok").arg(i + 1));
+            return selhani(duvod, QCoreApplication::translate("SouboryPalet",
+                                                              "název v bloku %1 přesahuje blok")
+                                      .arg(i + 1));
         if (typ == aseSkupinaZacatek) {
             skupina = nazev;
             continue;
@@ -216,17 +221,21 @@ bool ctiAse(const QByteArray &data, TCteniPalety *v, QString *duvod)
                            : model == "Gray"                  ? 1
                                                               : 0;
         if (slozek == 0)
-            return selhani(duvod, tr("barva %1 má neznámý barevný model „%2“")
+            return selhani(duvod, QCoreApplication::translate(
+                                      "SouboryPalet", "barva %1 má neznámý barevný model „%2“")
                                       .arg(v->paleta.barvy.size() + 1)
                                       .arg(QString::fromLatin1(model.toHex())));
         for (int k = 0; k < slozek; ++k) {
             s[k] = b.F32();
             if (!std::isfinite(s[k]))
-                return selhani(duvod,
-                               tr("barva %1 má neplatnou složku").arg(v->paleta.barvy.size() + 1));
+                return selhani(duvod, QCoreApplication::translate("SouboryPalet",
+                                                                  "barva %1 má neplatnou složku")
+                                          .arg(v->paleta.barvy.size() + 1));
         }
         if (b.Selhalo())
-            return selhani(duvod, tr("barva %1 je zkrácená").arg(v->paleta.barvy.size() + 1));
+            return selhani(duvod,
+                           QCoreApplication::translate("SouboryPalet", "barva %1 je zkrácená")
+                               .arg(v->paleta.barvy.size() + 1));
         if (v->paleta.barvy.size() >= MaxBarevPalety)
             return selhani(duvod, prilisMnohoBarev());
         TBarvaPalety barva;
@@ -315,8 +324,10 @@ bool ctiSekciAco(TCtecka &c, int verze, TCteniPalety *v, QString *duvod)
     // A version 1 record is ten bytes, a version 2 one at least fourteen.
     if (c.Selhalo() || !c.Ma(qint64(pocet) * (verze == 1 ? 10 : 14)))
         return selhani(
-            duvod,
-            tr("sekce verze %1 udává %2 barev, ale soubor je na ně krátký").arg(verze).arg(pocet));
+            duvod, QCoreApplication::translate(
+                       "SouboryPalet", "sekce verze %1 udává %2 barev, ale soubor je na ně krátký")
+                       .arg(verze)
+                       .arg(pocet));
     TCteniPalety sekce;
     for (int i = 0; i < pocet; ++i) {
         const quint16 prostor = c.U16();
@@ -327,11 +338,15 @@ bool ctiSekciAco(TCtecka &c, int verze, TCteniPalety *v, QString *duvod)
         if (verze == 2) {
             const quint32 znaku = c.U32();
             if (!c.Ma(qint64(znaku) * 2))
-                return selhani(duvod, tr("název barvy %1 přesahuje konec souboru").arg(i + 1));
+                return selhani(duvod, QCoreApplication::translate(
+                                          "SouboryPalet", "název barvy %1 přesahuje konec souboru")
+                                          .arg(i + 1));
             nazev = c.Utf16(znaku);
         }
         if (c.Selhalo())
-            return selhani(duvod, tr("barva %1 je zkrácená").arg(i + 1));
+            return selhani(
+                duvod,
+                QCoreApplication::translate("SouboryPalet", "barva %1 je zkrácená").arg(i + 1));
         TBarvaPalety b;
         if (!barvaAco(prostor, w, &b.barva, &sekce.priblizne)) {
             ++sekce.vynechane;
@@ -351,7 +366,9 @@ bool ctiAco(const QByteArray &data, TCteniPalety *v, QString *duvod)
     TCtecka c(data);
     const quint16 verze = c.U16();
     if (c.Selhalo() || (verze != 1 && verze != 2))
-        return selhani(duvod, tr("není to soubor vzorníku Photoshopu (verze 1 nebo 2)"));
+        return selhani(duvod,
+                       QCoreApplication::translate(
+                           "SouboryPalet", "není to soubor vzorníku Photoshopu (verze 1 nebo 2)"));
     if (!ctiSekciAco(c, verze, v, duvod))
         return false;
     // Version 2, with names, follows version 1 in the files that have both;
@@ -364,7 +381,8 @@ bool ctiAco(const QByteArray &data, TCteniPalety *v, QString *duvod)
 bool zapisAco(const TPaleta &p, QByteArray *d, QString *duvod)
 {
     if (p.barvy.size() > 0xFFFF)
-        return selhani(duvod, tr("formát .aco pojme nejvýš 65535 barev"));
+        return selhani(duvod, QCoreApplication::translate("SouboryPalet",
+                                                          "formát .aco pojme nejvýš 65535 barev"));
     for (int verze = 1; verze <= 2; ++verze) {
         pridejU16(*d, quint16(verze));
         pridejU16(*d, quint16(p.barvy.size()));
@@ -409,12 +427,15 @@ bool ctiSoc(const QByteArray &data, TCteniPalety *v, QString *duvod)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD)
-            return selhani(duvod, tr("soubor obsahuje definici typu dokumentu (DTD)"));
+            return selhani(duvod,
+                           QCoreApplication::translate(
+                               "SouboryPalet", "soubor obsahuje definici typu dokumentu (DTD)"));
         if (!xml.isStartElement())
             continue;
         if (!koren) {
             if (xml.name() != QLatin1String("color-table"))
-                return selhani(duvod, tr("kořenový prvek není „color-table“"));
+                return selhani(duvod, QCoreApplication::translate(
+                                          "SouboryPalet", "kořenový prvek není „color-table“"));
             koren = true;
             continue;
         }
@@ -424,7 +445,8 @@ bool ctiSoc(const QByteArray &data, TCteniPalety *v, QString *duvod)
         TBarvaPalety b;
         const QString hodnota = atributy.value(nsDraw, QStringLiteral("color")).toString();
         if (!hexBarva(hodnota, &b.barva))
-            return selhani(duvod, tr("řádek %1: „%2“ není barva #RRGGBB")
+            return selhani(duvod, QCoreApplication::translate("SouboryPalet",
+                                                              "řádek %1: „%2“ není barva #RRGGBB")
                                       .arg(xml.lineNumber())
                                       .arg(hodnota.left(40)));
         if (v->paleta.barvy.size() >= MaxBarevPalety)
@@ -433,10 +455,11 @@ bool ctiSoc(const QByteArray &data, TCteniPalety *v, QString *duvod)
         v->paleta.barvy.append(b);
     }
     if (xml.hasError())
-        return selhani(duvod,
-                       tr("řádek %1: chyba XML: %2").arg(xml.lineNumber()).arg(xml.errorString()));
+        return selhani(duvod, QCoreApplication::translate("SouboryPalet", "řádek %1: chyba XML: %2")
+                                  .arg(xml.lineNumber())
+                                  .arg(xml.errorString()));
     if (!koren)
-        return selhani(duvod, tr("soubor je prázdný"));
+        return selhani(duvod, QCoreApplication::translate("SouboryPalet", "soubor je prázdný"));
     return true;
 }
 
@@ -471,7 +494,8 @@ bool dekodujUtf8(const QByteArray &data, QString *text, QString *duvod)
     QStringDecoder dekoder(QStringDecoder::Utf8);
     *text = dekoder.decode(data);
     if (dekoder.hasError())
-        return selhani(duvod, tr("text není v kódování UTF-8"));
+        return selhani(duvod,
+                       QCoreApplication::translate("SouboryPalet", "text není v kódování UTF-8"));
     return true;
 }
 
@@ -606,7 +630,8 @@ bool ctiCss(const QByteArray &data, TCteniPalety *v, QString *duvod)
         v->paleta.barvy.append(b);
     }
     if (v->paleta.barvy.isEmpty())
-        return selhani(duvod, tr("neobsahuje žádnou vlastnost „--název: barva;“"));
+        return selhani(duvod, QCoreApplication::translate(
+                                  "SouboryPalet", "neobsahuje žádnou vlastnost „--název: barva;“"));
     return true;
 }
 
@@ -630,9 +655,13 @@ bool ctiJson(const QByteArray &data, TCteniPalety *v, QString *duvod)
     const QJsonDocument dokument = QJsonDocument::fromJson(data, &chyba);
     if (chyba.error != QJsonParseError::NoError)
         return selhani(duvod,
-                       tr("chyba JSON na znaku %1: %2").arg(chyba.offset).arg(chyba.errorString()));
+                       QCoreApplication::translate("SouboryPalet", "chyba JSON na znaku %1: %2")
+                           .arg(chyba.offset)
+                           .arg(chyba.errorString()));
     if (!dokument.isArray())
-        return selhani(duvod, tr("nejde o pole barev [{\"name\": …, \"hex\": …}]"));
+        return selhani(
+            duvod, QCoreApplication::translate("SouboryPalet",
+                                               "nejde o pole barev [{\"name\": …, \"hex\": …}]"));
     const QJsonArray pole = dokument.array();
     if (pole.size() > MaxBarevPalety)
         return selhani(duvod, prilisMnohoBarev());
@@ -642,9 +671,13 @@ bool ctiJson(const QByteArray &data, TCteniPalety *v, QString *duvod)
         const QJsonValue nazev = o.value(QLatin1String("name"));
         TBarvaPalety b;
         if (!hex.isString() || !barvaZTextu(hex.toString(), &b.barva))
-            return selhani(duvod, tr("položka %1 nemá v „hex“ barvu").arg(i + 1));
+            return selhani(
+                duvod, QCoreApplication::translate("SouboryPalet", "položka %1 nemá v „hex“ barvu")
+                           .arg(i + 1));
         if (!nazev.isUndefined() && !nazev.isNull() && !nazev.isString())
-            return selhani(duvod, tr("položka %1 má „name“, který není text").arg(i + 1));
+            return selhani(duvod, QCoreApplication::translate(
+                                      "SouboryPalet", "položka %1 má „name“, který není text")
+                                      .arg(i + 1));
         b.nazev = VlastniNazev(nazev.toString(), b.barva);
         v->paleta.barvy.append(b);
     }
@@ -678,14 +711,18 @@ bool ctiTxt(const QByteArray &data, TCteniPalety *v, QString *duvod)
             // HEX colour or its form is known but broken.
             if (zprava.isEmpty() && !radek.startsWith(QLatin1Char('#')))
                 continue;
-            return selhani(duvod, tr("řádek %1: „%2“ není barva").arg(i + 1).arg(radek.left(40)));
+            return selhani(duvod,
+                           QCoreApplication::translate("SouboryPalet", "řádek %1: „%2“ není barva")
+                               .arg(i + 1)
+                               .arg(radek.left(40)));
         }
         if (v->paleta.barvy.size() >= MaxBarevPalety)
             return selhani(duvod, prilisMnohoBarev());
         v->paleta.barvy.append(b);
     }
     if (v->paleta.barvy.isEmpty())
-        return selhani(duvod, tr("neobsahuje žádnou barvu"));
+        return selhani(duvod,
+                       QCoreApplication::translate("SouboryPalet", "neobsahuje žádnou barvu"));
     return true;
 }
 
@@ -737,7 +774,8 @@ bool CtiPaletu(const QByteArray &data, EFormatPalety format, TCteniPalety *vysle
 {
     if (data.size() > MaxVelikostPalety)
         return selhani(duvod,
-                       tr("soubor je větší než %1 MiB").arg(MaxVelikostPalety / (1024 * 1024)));
+                       QCoreApplication::translate("SouboryPalet", "soubor je větší než %1 MiB")
+                           .arg(MaxVelikostPalety / (1024 * 1024)));
     TCteniPalety v;
     bool ok = false;
     switch (format) {
@@ -765,7 +803,7 @@ bool CtiPaletu(const QByteArray &data, EFormatPalety format, TCteniPalety *vysle
     }
     if (ok && v.paleta.barvy.isEmpty() && format != EFormatPalety::Gpl &&
         format != EFormatPalety::Json)
-        ok = selhani(duvod, tr("neobsahuje žádnou barvu"));
+        ok = selhani(duvod, QCoreApplication::translate("SouboryPalet", "neobsahuje žádnou barvu"));
     if (ok)
         *vysledek = v;
     return ok;
@@ -802,20 +840,22 @@ bool ZapisPaletu(const TPaleta &paleta, EFormatPalety format, QByteArray *data, 
 bool NactiSouborPalety(const QString &cesta, TCteniPalety *vysledek, QString *chyba)
 {
     auto zprava = [&](const QString &duvod) {
-        return selhani(chyba,
-                       tr("Paletu ze souboru „%1“ nelze načíst: %2.").arg(nativni(cesta), duvod));
+        return selhani(chyba, QCoreApplication::translate(
+                                  "SouboryPalet", "Paletu ze souboru „%1“ nelze načíst: %2.")
+                                  .arg(nativni(cesta), duvod));
     };
     EFormatPalety format = EFormatPalety::Gpl;
     if (!FormatPalety(cesta, &format))
-        return zprava(
-            tr("neznámá přípona (umím %1)").arg(PriponyPalet().join(QStringLiteral(", "))));
+        return zprava(QCoreApplication::translate("SouboryPalet", "neznámá přípona (umím %1)")
+                          .arg(PriponyPalet().join(QStringLiteral(", "))));
     QFile soubor(cesta);
     if (!soubor.open(QIODevice::ReadOnly))
         return zprava(soubor.errorString());
     // The cap is checked before reading, and again on what was read, since
     // a file may grow between the two.
     if (soubor.size() > MaxVelikostPalety)
-        return zprava(tr("soubor je větší než %1 MiB").arg(MaxVelikostPalety / (1024 * 1024)));
+        return zprava(QCoreApplication::translate("SouboryPalet", "soubor je větší než %1 MiB")
+                          .arg(MaxVelikostPalety / (1024 * 1024)));
     const QByteArray data = soubor.read(MaxVelikostPalety + 1);
     QString duvod;
     TCteniPalety v;
@@ -830,13 +870,15 @@ bool NactiSouborPalety(const QString &cesta, TCteniPalety *vysledek, QString *ch
 bool UlozSouborPalety(const QString &cesta, const TPaleta &paleta, QString *chyba)
 {
     auto zprava = [&](const QString &duvod) {
-        return selhani(chyba, tr("Paletu se nepodařilo uložit do souboru „%1“: %2.")
-                                  .arg(nativni(QFileInfo(cesta).absoluteFilePath()), duvod));
+        return selhani(
+            chyba, QCoreApplication::translate("SouboryPalet",
+                                               "Paletu se nepodařilo uložit do souboru „%1“: %2.")
+                       .arg(nativni(QFileInfo(cesta).absoluteFilePath()), duvod));
     };
     EFormatPalety format = EFormatPalety::Gpl;
     if (!FormatPalety(cesta, &format))
-        return zprava(
-            tr("neznámá přípona (umím %1)").arg(PriponyPalet().join(QStringLiteral(", "))));
+        return zprava(QCoreApplication::translate("SouboryPalet", "neznámá přípona (umím %1)")
+                          .arg(PriponyPalet().join(QStringLiteral(", "))));
     QByteArray data;
     QString duvod;
     if (!ZapisPaletu(paleta, format, &data, &duvod))
@@ -850,13 +892,17 @@ bool UlozSouborPalety(const QString &cesta, const TPaleta &paleta, QString *chyb
 
 QString ShrnutiImportu(const TCteniPalety &cteni)
 {
-    QString text = tr("Načteno barev: %1.").arg(cteni.paleta.barvy.size());
+    QString text = QCoreApplication::translate("SouboryPalet", "Načteno barev: %1.")
+                       .arg(cteni.paleta.barvy.size());
     if (cteni.priblizne > 0)
-        text +=
-            QLatin1Char(' ') +
-            tr("%1 barev CMYK je převedeno přibližně, bez barevného profilu.").arg(cteni.priblizne);
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate(
+                    "SouboryPalet", "%1 barev CMYK je převedeno přibližně, bez barevného profilu.")
+                    .arg(cteni.priblizne);
     if (cteni.vynechane > 0)
         text += QLatin1Char(' ') +
-                tr("Vynecháno položek, které nejsou barvou: %1.").arg(cteni.vynechane);
+                QCoreApplication::translate("SouboryPalet",
+                                            "Vynecháno položek, které nejsou barvou: %1.")
+                    .arg(cteni.vynechane);
     return text;
 }
