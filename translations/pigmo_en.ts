@@ -471,6 +471,10 @@
             <source>Probíhá výběr barvy z obrazovky; opětovným stiskem začne znovu (%1)</source>
             <translation>Picking a color from the screen; press again to start over (%1)</translation>
         </message>
+        <message>
+            <source>Kapátko zatím neukázalo žádný obrázek.</source>
+            <translation>The eyedropper has shown no picture yet.</translation>
+        </message>
     </context>
     <context>
         <name>TKonfig</name>
@@ -760,6 +764,14 @@
         <message>
             <source>Zkopírovat barvu podle vlastní šablony z nastavení</source>
             <translation>Copy the color by your own template from the settings</translation>
+        </message>
+        <message>
+            <source>Palety…</source>
+            <translation>Palettes…</translation>
+        </message>
+        <message>
+            <source>Okno palet: pojmenované barvy, soubory jiných programů, barvocit a kontrast</source>
+            <translation>Palettes window: named colors, files of other programs, color vision and contrast</translation>
         </message>
     </context>
     <context>
@@ -1078,6 +1090,419 @@ to standard output (e.g. a full disk).
         <message>
             <source>průměr %1×%1</source>
             <translation>average %1×%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Paleta</name>
+        <message>
+            <source>text není v kódování UTF-8</source>
+            <translation>the text is not in UTF-8</translation>
+        </message>
+        <message>
+            <source>na prvním řádku chybí „GIMP Palette“</source>
+            <translation>the first line lacks “GIMP Palette”</translation>
+        </message>
+        <message>
+            <source>řádek %1: neznámé kanály „%2“</source>
+            <translation>line %1: unknown channels “%2”</translation>
+        </message>
+        <message>
+            <source>řádek %1: „%2“ není barva (čekají se %3 čísla 0–255 a název)</source>
+            <translation>line %1: “%2” is no color (%3 numbers 0–255 and a name are expected)</translation>
+        </message>
+        <message>
+            <source>víc než %1 barev</source>
+            <translation>more than %1 colors</translation>
+        </message>
+    </context>
+    <context>
+        <name>SouboryPalet</name>
+        <message>
+            <source>víc než %1 barev</source>
+            <translation>more than %1 colors</translation>
+        </message>
+        <message>
+            <source>chybí značka „ASEF“ souboru Adobe Swatch Exchange</source>
+            <translation>the “ASEF” mark of an Adobe Swatch Exchange file is missing</translation>
+        </message>
+        <message>
+            <source>hlavička je zkrácená</source>
+            <translation>the header is cut short</translation>
+        </message>
+        <message>
+            <source>neznámá verze %1</source>
+            <translation>unknown version %1</translation>
+        </message>
+        <message>
+            <source>hlavička udává %1 bloků, ale soubor je na ně krátký</source>
+            <translation>the header gives %1 blocks, but the file is too short for them</translation>
+        </message>
+        <message>
+            <source>blok %1 přesahuje konec souboru</source>
+            <translation>block %1 runs past the end of the file</translation>
+        </message>
+        <message>
+            <source>název v bloku %1 přesahuje blok</source>
+            <translation>the name in block %1 runs past the block</translation>
+        </message>
+        <message>
+            <source>barva %1 má neznámý barevný model „%2“</source>
+            <translation>color %1 has an unknown color model “%2”</translation>
+        </message>
+        <message>
+            <source>barva %1 má neplatnou složku</source>
+            <translation>color %1 has an invalid component</translation>
+        </message>
+        <message>
+            <source>barva %1 je zkrácená</source>
+            <translation>color %1 is cut short</translation>
+        </message>
+        <message>
+            <source>sekce verze %1 udává %2 barev, ale soubor je na ně krátký</source>
+            <translation>the version %1 section gives %2 colors, but the file is too short for them</translation>
+        </message>
+        <message>
+            <source>název barvy %1 přesahuje konec souboru</source>
+            <translation>the name of color %1 runs past the end of the file</translation>
+        </message>
+        <message>
+            <source>není to soubor vzorníku Photoshopu (verze 1 nebo 2)</source>
+            <translation>it is not a Photoshop swatch file (version 1 or 2)</translation>
+        </message>
+        <message>
+            <source>formát .aco pojme nejvýš 65535 barev</source>
+            <translation>the .aco format holds at most 65535 colors</translation>
+        </message>
+        <message>
+            <source>soubor obsahuje definici typu dokumentu (DTD)</source>
+            <translation>the file contains a document type definition (DTD)</translation>
+        </message>
+        <message>
+            <source>kořenový prvek není „color-table“</source>
+            <translation>the root element is not “color-table”</translation>
+        </message>
+        <message>
+            <source>řádek %1: „%2“ není barva #RRGGBB</source>
+            <translation>line %1: “%2” is no #RRGGBB color</translation>
+        </message>
+        <message>
+            <source>řádek %1: chyba XML: %2</source>
+            <translation>line %1: XML error: %2</translation>
+        </message>
+        <message>
+            <source>soubor je prázdný</source>
+            <translation>the file is empty</translation>
+        </message>
+        <message>
+            <source>text není v kódování UTF-8</source>
+            <translation>the text is not in UTF-8</translation>
+        </message>
+        <message>
+            <source>neobsahuje žádnou vlastnost „--název: barva;“</source>
+            <translation>it contains no “--name: color;” property</translation>
+        </message>
+        <message>
+            <source>chyba JSON na znaku %1: %2</source>
+            <translation>JSON error at character %1: %2</translation>
+        </message>
+        <message>
+            <source>nejde o pole barev [{"name": …, "hex": …}]</source>
+            <translation>it is not an array of colors [{"name": …, "hex": …}]</translation>
+        </message>
+        <message>
+            <source>položka %1 nemá v „hex“ barvu</source>
+            <translation>item %1 has no color in “hex”</translation>
+        </message>
+        <message>
+            <source>položka %1 má „name“, který není text</source>
+            <translation>item %1 has a “name” that is not text</translation>
+        </message>
+        <message>
+            <source>řádek %1: „%2“ není barva</source>
+            <translation>line %1: “%2” is no color</translation>
+        </message>
+        <message>
+            <source>neobsahuje žádnou barvu</source>
+            <translation>it contains no color</translation>
+        </message>
+        <message>
+            <source>soubor je větší než %1 MiB</source>
+            <translation>the file is larger than %1 MiB</translation>
+        </message>
+        <message>
+            <source>Paletu ze souboru „%1“ nelze načíst: %2.</source>
+            <translation>The palette cannot be read from the file “%1”: %2.</translation>
+        </message>
+        <message>
+            <source>neznámá přípona (umím %1)</source>
+            <translation>unknown extension (known: %1)</translation>
+        </message>
+        <message>
+            <source>Paletu se nepodařilo uložit do souboru „%1“: %2.</source>
+            <translation>The palette could not be saved to the file “%1”: %2.</translation>
+        </message>
+        <message>
+            <source>Načteno barev: %1.</source>
+            <translation>Colors read: %1.</translation>
+        </message>
+        <message>
+            <source>%1 barev CMYK je převedeno přibližně, bez barevného profilu.</source>
+            <translation>%1 CMYK colors are converted approximately, without a color profile.</translation>
+        </message>
+        <message>
+            <source>Vynecháno položek, které nejsou barvou: %1.</source>
+            <translation>Items left out that are no color: %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMaticeKontrastu</name>
+        <message>
+            <source>vyhovuje</source>
+            <translation>passes</translation>
+        </message>
+        <message>
+            <source>nevyhovuje</source>
+            <translation>fails</translation>
+        </message>
+        <message>
+            <source>%1 na %2: %3
+Běžný text AA (4.5:1): %4
+Velký text AA (3:1): %5
+Prvky rozhraní (3:1): %6</source>
+            <translation>%1 on %2: %3
+Normal text AA (4.5:1): %4
+Large text AA (3:1): %5
+Interface components (3:1): %6</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPalety</name>
+        <message>
+            <source>Palety</source>
+            <translation>Palettes</translation>
+        </message>
+        <message>
+            <source>&amp;Palety:</source>
+            <translation>&amp;Palettes:</translation>
+        </message>
+        <message>
+            <source>Dvojklikem nebo klávesou F2 paletu přejmenujete</source>
+            <translation>Double-click or press F2 to rename a palette</translation>
+        </message>
+        <message>
+            <source>Nová</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Přejmenovat</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Smazat…</source>
+            <translation>Delete…</translation>
+        </message>
+        <message>
+            <source>Importovat…</source>
+            <translation>Import…</translation>
+        </message>
+        <message>
+            <source>Exportovat…</source>
+            <translation>Export…</translation>
+        </message>
+        <message>
+            <source>Historie jako nová paleta</source>
+            <translation>History as a new palette</translation>
+        </message>
+        <message>
+            <source>Paleta z obrázku kapátka</source>
+            <translation>Palette from the eyedropper picture</translation>
+        </message>
+        <message>
+            <source>Nejtypičtější barvy obrázku, který ukazuje kapátko, jako nová paleta</source>
+            <translation>The most representative colors of the eyedropper's picture as a new palette</translation>
+        </message>
+        <message>
+            <source>Počet barev palety z obrázku</source>
+            <translation>Number of colors of the palette from the picture</translation>
+        </message>
+        <message>
+            <source>&amp;Barvy palety:</source>
+            <translation>Palette &amp;colors:</translation>
+        </message>
+        <message>
+            <source>Klepnutím barvu vyberete, tažením přesunete, dvojklikem nebo F2 pojmenujete</source>
+            <translation>Click to choose a color, drag to move it, double-click or F2 to name it</translation>
+        </message>
+        <message>
+            <source>Přidat vybranou</source>
+            <translation>Add current</translation>
+        </message>
+        <message>
+            <source>Pojmenovat</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Odebrat</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Barvocit</source>
+            <translation>Color vision</translation>
+        </message>
+        <message>
+            <source>Míra:</source>
+            <translation>Severity:</translation>
+        </message>
+        <message>
+            <source>1.00</source>
+            <translation>1.00</translation>
+        </message>
+        <message>
+            <source>Vybraná barva:</source>
+            <translation>Current color:</translation>
+        </message>
+        <message>
+            <source>→</source>
+            <translation>→</translation>
+        </message>
+        <message>
+            <source>Kontrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>Text řádku na barvě sloupce. AA: běžný text (4.5:1); AA18: jen velký text a prvky rozhraní (3:1); ✗: ani to.</source>
+            <translation>The row's text on the column's color. AA: normal text (4.5:1); AA18: large text and interface components only (3:1); ✗: neither.</translation>
+        </message>
+        <message>
+            <source>Palety GIMP (*.gpl)</source>
+            <translation>GIMP palettes (*.gpl)</translation>
+        </message>
+        <message>
+            <source>Adobe Swatch Exchange (*.ase)</source>
+            <translation>Adobe Swatch Exchange (*.ase)</translation>
+        </message>
+        <message>
+            <source>Vzorník Photoshopu (*.aco)</source>
+            <translation>Photoshop swatches (*.aco)</translation>
+        </message>
+        <message>
+            <source>Paleta LibreOffice (*.soc)</source>
+            <translation>LibreOffice palette (*.soc)</translation>
+        </message>
+        <message>
+            <source>Vlastnosti CSS (*.css)</source>
+            <translation>CSS properties (*.css)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>Text, barva na řádek (*.txt)</source>
+            <translation>Text, one color a line (*.txt)</translation>
+        </message>
+        <message>
+            <source>Přidá vybranou barvu na konec palety (%1)</source>
+            <translation>Adds the current color at the end of the palette (%1)</translation>
+        </message>
+        <message>
+            <source>Protanopie (červená)</source>
+            <translation>Protanopia (red)</translation>
+        </message>
+        <message>
+            <source>Deuteranopie (zelená)</source>
+            <translation>Deuteranopia (green)</translation>
+        </message>
+        <message>
+            <source>Tritanopie (modrá)</source>
+            <translation>Tritanopia (blue)</translation>
+        </message>
+        <message>
+            <source>Achromatopsie (bez barev)</source>
+            <translation>Achromatopsia (no color)</translation>
+        </message>
+        <message>
+            <source>Těžko rozlišitelné dvojice (CIEDE2000 pod %1): </source>
+            <translation>Pairs hard to tell apart (CIEDE2000 below %1): </translation>
+        </message>
+        <message>
+            <source>žádné</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source> a dalších %1</source>
+            <translation> and %1 more</translation>
+        </message>
+        <message>
+            <source>Nová paleta</source>
+            <translation>New palette</translation>
+        </message>
+        <message>
+            <source>Smazat paletu „%1“ i s jejím souborem?</source>
+            <translation>Delete the palette “%1” and its file?</translation>
+        </message>
+        <message>
+            <source>Moje barvy</source>
+            <translation>My colors</translation>
+        </message>
+        <message>
+            <source>Importovat paletu</source>
+            <translation>Import palette</translation>
+        </message>
+        <message>
+            <source>Všechny palety (%1)</source>
+            <translation>All palettes (%1)</translation>
+        </message>
+        <message>
+            <source>Exportovat paletu</source>
+            <translation>Export palette</translation>
+        </message>
+        <message>
+            <source>Paleta je uložena do souboru „%1“.</source>
+            <translation>The palette is saved to the file “%1”.</translation>
+        </message>
+        <message>
+            <source>Historie je prázdná.</source>
+            <translation>The history is empty.</translation>
+        </message>
+        <message>
+            <source>Historie %1</source>
+            <translation>History %1</translation>
+        </message>
+        <message>
+            <source>Kapátko zatím neukázalo žádný obrázek.</source>
+            <translation>The eyedropper has shown no picture yet.</translation>
+        </message>
+        <message>
+            <source>Z obrázku %1</source>
+            <translation>From picture %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSkladPalet</name>
+        <message>
+            <source>Paletu ze souboru „%1“ nelze načíst: %2.</source>
+            <translation>The palette cannot be read from the file “%1”: %2.</translation>
+        </message>
+        <message>
+            <source>soubor nelze přečíst nebo je větší než 8 MiB</source>
+            <translation>the file cannot be read or is larger than 8 MiB</translation>
+        </message>
+        <message>
+            <source>Složku palet „%1“ nelze vytvořit.</source>
+            <translation>The palette folder “%1” cannot be created.</translation>
+        </message>
+        <message>
+            <source>Paletu se nepodařilo uložit do souboru „%1“: %2.</source>
+            <translation>The palette could not be saved to the file “%1”: %2.</translation>
+        </message>
+        <message>
+            <source>Paletu „%1“ mezitím změnil jiný program; je načtena znovu, úpravu prosím zopakujte.</source>
+            <translation>Another program has changed the palette “%1” meanwhile; it is read again, please repeat the change.</translation>
+        </message>
+        <message>
+            <source>Soubor palety „%1“ nelze smazat: %2.</source>
+            <translation>The palette file “%1” cannot be deleted: %2.</translation>
         </message>
     </context>
 </TS>

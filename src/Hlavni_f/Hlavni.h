@@ -4,6 +4,7 @@
 #include "Jadro/Barva.h"
 #include "Jadro/Historie.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ class QLineEdit;
 class QSlider;
 class TVyberZObrazovky;
 class TNastroje;
+class TPalety;
 
 namespace Ui {
 class THlavni;
@@ -127,6 +129,9 @@ private:
     void CasovacUsazeniVyprsel();
     void DokonciUsazeni();
     void NastrojeVybralyBarvu(TColor barva, const QString &puvod);
+    // The palettes window, opened from the tools window.
+    void Akce_PaletyExecute();
+    QImage ObrazekKapatka(QString *chyba) const;
 
     // Settings dialog, link and About box (Hlavni_odkazy.cpp).
     void Tl_KonfigClick();
@@ -170,6 +175,9 @@ private:
     // settled once it has stood still this long.
     QTimer m_casovacUsazeni;
     QPointer<TNastroje> m_nastroje;
+    QPointer<TPalety> m_palety;
+    // The picture the eyedropper showed when it was last closed.
+    QImage m_obrazekKapatka;
     bool m_barvaZArgumentu = false;
     bool m_importBezChyby = false;
 };

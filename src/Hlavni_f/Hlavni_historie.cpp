@@ -3,6 +3,7 @@
 #include "Hlavni_f/Hlavni.h"
 
 #include "Nastroje_f/Nastroje.h"
+#include "Palety_f/Palety.h"
 #include "ui_Hlavni.h"
 
 #include <QSet>
@@ -32,6 +33,7 @@ void THlavni::Akce_NastrojeExecute()
     if (!m_nastroje) {
         m_nastroje = new TNastroje(IniHodnoty, m_historie, this);
         connect(m_nastroje, &TNastroje::BarvaVybrana, this, &THlavni::NastrojeVybralyBarvu);
+        connect(m_nastroje, &TNastroje::PaletyVyzadany, this, &THlavni::Akce_PaletyExecute);
     }
     if (m_nastroje->isVisible()) {
         m_nastroje->hide();
@@ -49,6 +51,8 @@ void THlavni::ZobrazVNastrojich()
     // A hidden window catches up when it is shown.
     if (m_nastroje && m_nastroje->isVisible())
         m_nastroje->Zobraz(BarvaSwatche());
+    if (m_palety && m_palety->isVisible())
+        m_palety->Zobraz(BarvaSwatche());
 }
 
 // Every other origin is a command that gives one finished colour (paste,

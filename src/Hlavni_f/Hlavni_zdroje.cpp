@@ -31,6 +31,8 @@ void THlavni::Tl_TabulkaBarevClick()
     {
         TTabulkaBarev tabulka(IniHodnoty, AdresarProgramu, this);
         vysledek = tabulka.exec();
+        // Kept for a palette from the picture, whatever the answer.
+        m_obrazekKapatka = tabulka.Obrazek();
     }
     if (vysledek != 1)
         return;

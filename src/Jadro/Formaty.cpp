@@ -340,8 +340,8 @@ double RozdilLab(const TLab &p, const TLab &q)
     const double c2 = 2 * c1 * c1 - 1, s2 = 2 * s1 * c1;
     const double c3 = c1 * (4 * c1 * c1 - 3), s3 = s1 * (3 - 4 * s1 * s1);
     const double c4 = 2 * c2 * c2 - 1, s4 = 2 * s2 * c2;
-    const double T = 1 - 0.17 * (c1 * Cos30 + s1 * Sin30) + 0.24 * c2 + 0.32 * (c3 * Cos6 - s3 * Sin6)
-                     - 0.20 * (c4 * Cos63 + s4 * Sin63);
+    const double T = 1 - 0.17 * (c1 * Cos30 + s1 * Sin30) + 0.24 * c2 +
+                     0.32 * (c3 * Cos6 - s3 * Sin6) - 0.20 * (c4 * Cos63 + s4 * Sin63);
     const double dTheta = 30 * std::exp(-((hp - 275) / 25) * ((hp - 275) / 25));
     const double Cp7 = Mocnina7(Cp);
     const double RC = 2 * std::sqrt(Cp7 / (Cp7 + 6103515625.0));
@@ -399,14 +399,10 @@ const struct {
     const char *nazev;
     TColor barva;
 } dalsiNazvy[] = {
-    {"grey", RGBBarva(128, 128, 128)},
-    {"darkgrey", RGBBarva(169, 169, 169)},
-    {"dimgrey", RGBBarva(105, 105, 105)},
-    {"lightgray", RGBBarva(211, 211, 211)},
-    {"slategrey", RGBBarva(112, 128, 144)},
-    {"lightslategrey", RGBBarva(119, 136, 153)},
-    {"darkslategrey", RGBBarva(47, 79, 79)},
-    {"rebeccapurple", RGBBarva(102, 51, 153)},
+    {"grey", RGBBarva(128, 128, 128)},       {"darkgrey", RGBBarva(169, 169, 169)},
+    {"dimgrey", RGBBarva(105, 105, 105)},    {"lightgray", RGBBarva(211, 211, 211)},
+    {"slategrey", RGBBarva(112, 128, 144)},  {"lightslategrey", RGBBarva(119, 136, 153)},
+    {"darkslategrey", RGBBarva(47, 79, 79)}, {"rebeccapurple", RGBBarva(102, 51, 153)},
 };
 
 } // namespace
@@ -452,7 +448,13 @@ QString TextFormatu(TColor barva, EFormat format, bool mala)
         const TOdstinSytost o = Odstin(r, g, b);
         int sytost, treti;
         SytostASvetlost(o, hsv, sytost, treti);
-        t.text(hsv ? "HSV(" : "HSL(").cislo(o.odstin).text(", ").cislo(sytost).text("%, ").cislo(treti).text("%)");
+        t.text(hsv ? "HSV(" : "HSL(")
+            .cislo(o.odstin)
+            .text(", ")
+            .cislo(sytost)
+            .text("%, ")
+            .cislo(treti)
+            .text("%)");
         break;
     }
     case EFormat::Float:
@@ -494,7 +496,8 @@ QString NejblizsiWebovaBarva(TColor barva, bool *presne)
     double nejmensi = std::numeric_limits<double>::max();
     for (size_t i = 0; i < tabulka.size(); ++i) {
         const TLab &q = tabulka[i].lab;
-        const double e = (q.L - lab.L) * (q.L - lab.L) + (q.a - lab.a) * (q.a - lab.a) + (q.b - lab.b) * (q.b - lab.b);
+        const double e = (q.L - lab.L) * (q.L - lab.L) + (q.a - lab.a) * (q.a - lab.a) +
+                         (q.b - lab.b) * (q.b - lab.b);
         if (e < nejmensi) {
             nejmensi = e;
             nejblizsi = i;
@@ -531,7 +534,8 @@ bool WebBarvaPodleNazvu(const QString &nazev, TColor *barva)
     if (nazev.isEmpty() || nazev.size() > 32)
         return false;
     for (QChar c : nazev)
-        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
             return false;
     static const QHash<QString, TColor> podleNazvu = [] {
         QHash<QString, TColor> h;

@@ -11,7 +11,10 @@ namespace {
 constexpr int MaxKanal = 255;
 constexpr int MaxBarvaTextu = 16777215;
 
-bool jeCislice(char32_t c) { return c >= '0' && c <= '9'; }
+bool jeCislice(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexHodnota(char32_t c)
 {
@@ -86,6 +89,14 @@ void importHex(const QString &text, TImportBarvy &vysledek)
         }
         vysledek.zapisy.push_back({kanal, h * 16 + l});
     }
+    // The alpha digits of #RGBA and #RRGGBBAA must be digits too, and are
+    // then dropped: Pigmo holds an opaque colour.
+    if (n == 5 || n == 9)
+        for (qsizetype i = n - (n == 5 ? 1 : 2); i < n; ++i)
+            if (hexHodnota(znaky[i]) < 0) {
+                vysledek.chyba = EChybaImportu::HexNeocekavana;
+                return;
+            }
 }
 
 } // namespace
@@ -147,9 +158,8 @@ TImportBarvy ImportujTextBarvy(const QString &text, int zdroj)
     vysledek.zprava = ZpravaImportu(vysledek.chyba, zdroj);
     // The command line is refreshed by the start-up that follows. A bad HEX
     // pair may already have moved a channel, so its views are refreshed too.
-    vysledek.obnovit = zdroj == ZdrojSchranka
-                       && (vysledek.chyba == EChybaImportu::Zadna
-                           || vysledek.chyba == EChybaImportu::HexNeocekavana);
+    vysledek.obnovit = zdroj == ZdrojSchranka && (vysledek.chyba == EChybaImportu::Zadna ||
+                                                  vysledek.chyba == EChybaImportu::HexNeocekavana);
     return vysledek;
 }
 
@@ -196,15 +206,24 @@ QString ZpravaImportu(EChybaImportu chyba, int zdroj)
             .arg(kde);
     case EChybaImportu::HslRozsah:
         return QCoreApplication::translate(
-                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, "
-                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
-                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).")
+                   "ImportBarvy",
+                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, "
+                   "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                   "je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).")
             .arg(kde);
     case EChybaImportu::HsvRozsah:
         return QCoreApplication::translate(
-                   "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, "
-                                  "ale má nevyhovující strukturu, nebo některý parametr funkce "
-                                  "je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+                   "ImportBarvy",
+                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, "
+                   "ale má nevyhovující strukturu, nebo některý parametr funkce "
+                   "je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+            .arg(kde);
+    case EChybaImportu::CssFunkce:
+        return QCoreApplication::translate(
+                   "ImportBarvy",
+                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS "
+                   "(hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující "
+                   "strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.")
             .arg(kde);
     case EChybaImportu::CssFunkce:
         return QCoreApplication::translate(

@@ -35,3 +35,25 @@ QString TextPomeru(double pomer)
     const qint64 setiny = qint64(std::floor(pomer * 100 + 1e-9));
     return QStringLiteral("%1.%2:1").arg(setiny / 100).arg(setiny % 100, 2, 10, QLatin1Char('0'));
 }
+
+TUrovneKontrastu UrovneKontrastu(double pomer)
+{
+    TUrovneKontrastu u;
+    u.textAA = pomer >= 4.5;
+    u.velkyTextAA = pomer >= 3.0;
+    u.netextove = pomer >= 3.0;
+    return u;
+}
+
+QList<double> MaticeKontrastu(const QList<TColor> &barvy)
+{
+    const qsizetype n = barvy.size();
+    QList<double> jasy(n);
+    for (qsizetype i = 0; i < n; ++i)
+        jasy[i] = RelativniJas(barvy[i]) + 0.05;
+    QList<double> m(n * n);
+    for (qsizetype i = 0; i < n; ++i)
+        for (qsizetype j = 0; j < n; ++j)
+            m[i * n + j] = std::max(jasy[i], jasy[j]) / std::min(jasy[i], jasy[j]);
+    return m;
+}

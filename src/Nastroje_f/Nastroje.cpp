@@ -135,6 +135,7 @@ void TNastroje::PripojUdalosti()
     connect(ui->Tl_VymazatHistorii, &QPushButton::clicked, &m_historie, &THistorie::Vymaz);
     connect(ui->Tl_UlozitPaletu, &QPushButton::clicked, this, &TNastroje::UlozitPaletu);
     connect(&m_historie, &THistorie::Zmenena, this, &TNastroje::ObnovHistorii);
+    connect(ui->Tl_Palety, &QPushButton::clicked, this, &TNastroje::PaletyVyzadany);
 }
 
 void TNastroje::Zobraz(TColor barva)

@@ -44,6 +44,8 @@ public:
 signals:
     // `puvod` names the control, as the refresh's origin.
     void BarvaVybrana(TColor barva, const QString &puvod);
+    // The palettes button: the owner opens the palettes window.
+    void PaletyVyzadany();
 
 protected:
     bool event(QEvent *udalost) override;

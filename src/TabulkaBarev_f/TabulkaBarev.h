@@ -29,6 +29,9 @@ public:
     TTabulkaBarev(TIniHodnoty &hodnoty, const QString &adresarProgramu, QWidget *parent = nullptr);
     ~TTabulkaBarev() override;
 
+    // The picture shown, null for none.
+    const QImage &Obrazek() const { return m_obrazek; }
+
     // Modal results: OK 1, Storno (Esc, close box) 2.
     void done(int vysledek) override;
     void reject() override;

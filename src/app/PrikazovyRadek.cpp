@@ -4,10 +4,16 @@
 #include "Jadro/Identita.h"
 #include "Jadro/ImportBarvy.h"
 #include "Jadro/Kontrast.h"
+#include "Jadro/Obrazek.h"
+#include "Jadro/PaletaZObrazku.h"
+#include "Jadro/Simulace.h"
+#include "Jadro/SouboryPalet.h"
 #include "Jadro/Sablona.h"
 #include "Jadro/Texty.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cerrno>
@@ -120,6 +126,91 @@ int kontrast(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
     return KodUspech;
 }
 
+QString pigmo(const QString &radek)
+{
+    return QStringLiteral("pigmo: ") + radek;
+}
+
+// Formats are chosen by the extensions, both checked before anything is read.
+int prevodPalety(const TPrikazovyRadek &p, QTextStream &chyby)
+{
+    const QString &vstup = p.soubory.value(0), &vystup = p.soubory.value(1);
+    for (const QString &soubor : {vstup, vystup}) {
+        EFormatPalety format;
+        if (!FormatPalety(soubor, &format)) {
+            chyby << pigmo(TTexty::tr("neznámý formát palety „%1“; přípony: %2")
+                               .arg(soubor, PriponyPalet().join(QStringLiteral(", "))))
+                  << '\n';
+            return KodChybnyPrikaz;
+        }
+    }
+    TCteniPalety cteni;
+    QString chyba;
+    if (!NactiSouborPalety(vstup, &cteni, &chyba)) {
+        chyby << pigmo(chyba) << '\n';
+        return KodNectenaBarva;
+    }
+    if (cteni.priblizne > 0 || cteni.vynechane > 0)
+        chyby << pigmo(ShrnutiImportu(cteni)) << '\n';
+    if (!UlozSouborPalety(vystup, cteni.paleta, &chyba)) {
+        chyby << pigmo(chyba) << '\n';
+        return KodNectenaBarva;
+    }
+    return KodUspech;
+}
+
+int paletaZObrazku(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
+{
+    int pocet = VychoziBarevZObrazku;
+    if (p.soubory.size() > 1) {
+        bool ok = false;
+        pocet = p.soubory[1].toInt(&ok);
+        if (!ok || pocet < MinBarevZObrazku || pocet > MaxBarevZObrazku) {
+            chyby << pigmo(TTexty::tr("počet barev „%1“ není číslo od %2 do %3")
+                               .arg(p.soubory[1])
+                               .arg(MinBarevZObrazku)
+                               .arg(MaxBarevZObrazku))
+                  << '\n';
+            return KodChybnyPrikaz;
+        }
+    }
+    QString chyba;
+    const QImage obrazek = NactiObrazek(p.soubory.value(0), p.soubory.value(0), &chyba);
+    if (obrazek.isNull()) {
+        chyby << pigmo(chyba) << '\n';
+        return KodNectenaBarva;
+    }
+    for (TColor barva : PaletaZObrazku(obrazek, pocet))
+        vystup << HexText(CervenaZ(barva), ZelenaZ(barva), ModraZ(barva)) << '\n';
+    return KodUspech;
+}
+
+int simulace(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
+{
+    const qsizetype dvojtecka = p.simulace.indexOf(QLatin1Char(':'));
+    ETypSimulace typ;
+    double zavaznost = 1.0;
+    bool ok = SimulacePodleNazvu(p.simulace.left(dvojtecka), &typ);
+    if (ok && dvojtecka >= 0) {
+        // "C" locale: the decimal point whatever the user's language.
+        zavaznost = QLocale::c().toDouble(p.simulace.mid(dvojtecka + 1), &ok);
+        ok = ok && zavaznost >= 0 && zavaznost <= 1;
+    }
+    if (!ok) {
+        chyby << pigmo(TTexty::tr("neznámá simulace „%1“; typy: protan, deutan, tritan, achroma, "
+                          "případně se závažností 0–1 za dvojtečkou (deutan:0.6)")
+                           .arg(p.simulace))
+              << '\n';
+        return KodChybnyPrikaz;
+    }
+    TColor barva = 0;
+    if (!prectiBarvu(p.barvy.value(0), barva, chyby))
+        return KodNectenaBarva;
+    const TColor vysledek = SimulujBarvu(barva, typ, zavaznost);
+    vystup << HexText(CervenaZ(vysledek), ZelenaZ(vysledek), ModraZ(vysledek)) << '\n';
+    return KodUspech;
+}
+
 } // namespace
 
 QStringList ArgumentyProgramu(int argc, char *argv[])
@@ -175,6 +266,29 @@ TPrikazovyRadek RozeberPrikazovyRadek(const QStringList &a)
             p.barvy = a.mid(i + 1);
             return p;
         }
+        if (arg == QLatin1String("--palette-convert")) {
+            if (!operandy(a, i, 2, arg, TTexty::tr("VSTUP a VÝSTUP"), p))
+                return p;
+            p.prikaz = EPrikaz::PrevodPalety;
+            p.soubory = a.mid(i + 1);
+            return p;
+        }
+        if (arg == QLatin1String("--palette-from")) {
+            // The count is optional: one or two operands.
+            if (!operandy(a, i, a.size() - i - 1 >= 2 ? 2 : 1, arg, TTexty::tr("OBRÁZEK"), p))
+                return p;
+            p.prikaz = EPrikaz::PaletaZObrazku;
+            p.soubory = a.mid(i + 1);
+            return p;
+        }
+        if (arg == QLatin1String("--simulate")) {
+            if (!operandy(a, i, 2, arg, TTexty::tr("TYP a BARVU"), p))
+                return p;
+            p.prikaz = EPrikaz::Simulace;
+            p.simulace = a[i + 1];
+            p.barvy = QStringList{a[i + 2]};
+            return p;
+        }
         // Picking from the screen opens the window, and main() starts the
         // pick; followed by --to (and --lower) it prints the colour instead.
         if (arg == QLatin1String("--pick")) {
@@ -216,6 +330,12 @@ int SpustPrikaz(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyb
         return prevod(p, vystup, chyby);
     case EPrikaz::Kontrast:
         return kontrast(p, vystup, chyby);
+    case EPrikaz::PrevodPalety:
+        return prevodPalety(p, chyby);
+    case EPrikaz::PaletaZObrazku:
+        return paletaZObrazku(p, vystup, chyby);
+    case EPrikaz::Simulace:
+        return simulace(p, vystup, chyby);
     case EPrikaz::Chyba:
         chyby << p.chyba << '\n';
         return KodChybnyPrikaz;
@@ -273,6 +393,9 @@ QString TextNapovedy()
               "  pigmo --contrast BARVA BARVA       vypíše kontrastní poměr dvou barev\n"
               "  pigmo --pick [--lower] --to FORMÁT vybere barvu z obrazovky bez hlavního\n"
               "                                     okna a vypíše ji ve FORMÁTU\n"
+              "  pigmo --palette-convert VSTUP VÝSTUP  převede soubor palety do jiného formátu\n"
+              "  pigmo --palette-from OBRÁZEK [N]   vypíše N typických barev obrázku\n"
+              "  pigmo --simulate TYP[:MÍRA] BARVA  vypíše BARVU, jak ji vidí barvoslepý\n"
               "\n"
               "Přepínače:\n"
               "  --to FORMÁT BARVA   vypíše BARVU na jeden řádek ve FORMÁTU\n"
@@ -280,6 +403,16 @@ QString TextNapovedy()
               "  --contrast A B      kontrastní poměr barev A a B podle WCAG 2 na prvním\n"
               "                      řádku (např. 4.47:1, useknutý na dvě desetinná místa),\n"
               "                      pod ním hodnocení úrovní AA a AAA\n"
+              "  --palette-convert VSTUP VÝSTUP\n"
+              "                      formáty podle přípon: gpl (GIMP), ase (Adobe Swatch\n"
+              "                      Exchange), aco (Photoshop), soc (LibreOffice), css,\n"
+              "                      json, txt; soubor nejvýš 8 MiB a 65535 barev\n"
+              "  --palette-from OBRÁZEK [N]\n"
+              "                      N (2 až 32, bez udání 8) nejtypičtějších barev obrázku\n"
+              "                      v OKLab, nejčastější první, jako HEX po řádcích\n"
+              "  --simulate TYP[:MÍRA] BARVA\n"
+              "                      TYP protan, deutan, tritan (Machado 2009, MÍRA 0 až 1,\n"
+              "                      bez udání 1) nebo achroma; výsledek jako HEX\n"
               "  --pick              vybere barvu z obrazovky hned po startu; když už Pigmo\n"
               "                      v sezení běží, vybírá jeho okno a příkaz hned skončí\n"
               "  -h, --help          vypíše tuto nápovědu\n"
@@ -308,8 +441,8 @@ QString TextNapovedy()
               "Příkazy neotvírají okno, nepotřebují grafické prostředí a nečtou ani\n"
               "nezapisují Pigmo.ini.\n"
               "\n"
-              "Návratový kód: 0 v pořádku, 1 nečitelná barva (zpráva na standardní\n"
-              "chybový výstup), 2 chybný příkaz, neznámý formát nebo chybná šablona,\n"
-              "3 výsledek nelze zapsat na standardní výstup (např. plný disk), 4 výběr\n"
-              "z obrazovky zrušen, 5 výběr z obrazovky v tomto sezení nefunguje.\n");
+              "Návratový kód: 0 v pořádku, 1 nečitelná barva, paleta nebo obrázek (zpráva\n"
+              "na standardní chybový výstup), 2 chybný příkaz, neznámý formát nebo chybná\n"
+              "šablona, 3 výsledek nelze zapsat na standardní výstup (např. plný disk),\n"
+              "4 výběr z obrazovky zrušen, 5 výběr z obrazovky v tomto sezení nefunguje.\n");
 }

@@ -17,6 +17,9 @@ enum class EPrikaz {
     Prevod,   // [--lower] --to FORMAT COLOUR
     Kontrast, // --contrast COLOUR COLOUR
     VyberNaVystup, // --pick [--lower] --to FORMAT: the screen, but no main window
+    PrevodPalety,   // --palette-convert IN OUT
+    PaletaZObrazku, // --palette-from PICTURE [N]
+    Simulace,       // --simulate TYPE[:SEVERITY] COLOUR
     Chyba,    // a malformed command: one line to standard error, status 2
 };
 
@@ -25,6 +28,8 @@ struct TPrikazovyRadek {
     bool mala = false;  // --lower
     QString format;     // the FORMAT of --to (also after --pick), as given
     QStringList barvy;  // the colour texts of --to (one) or --contrast (two)
+    QStringList soubory; // the files of --palette-convert, the picture (and N) of --palette-from
+    QString simulace;    // TYPE[:SEVERITY] of --simulate
     QString chyba;      // EPrikaz::Chyba: the line for standard error
 };
 

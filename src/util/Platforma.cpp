@@ -64,6 +64,27 @@ QString VyberAdresarNastaveni(const QString &adresarProgramu, const QString &ins
     return sLomitkem(adresarProgramu);
 }
 
+QString VyberAdresarPalet(const QString &adresarProgramu, const QString &instalacni,
+                          const QString &datovy)
+{
+    return VyberAdresarNastaveni(adresarProgramu, instalacni,
+                                 sLomitkem(datovy) + QStringLiteral("Pigmo"))
+           + QStringLiteral("palety/");
+}
+
+QString AdresarPalet()
+{
+    if (!adresarProTesty().isEmpty())
+        return AdresarSpustitelnehoSouboru() + QStringLiteral("palety/");
+#ifdef PIGMO_INSTALACNI_ADRESAR
+    const QString instalacni = QStringLiteral(PIGMO_INSTALACNI_ADRESAR);
+#else
+    const QString instalacni;
+#endif
+    return VyberAdresarPalet(QCoreApplication::applicationDirPath(), instalacni,
+                             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
 QString AdresarNastaveni()
 {
     if (!adresarProTesty().isEmpty())

@@ -34,6 +34,13 @@ QString AdresarNastaveni();
 // "never installed".
 QString VyberAdresarNastaveni(const QString &adresarProgramu, const QString &instalacni,
                               const QString &konfiguracni);
+// The folder of the user's palettes, with a trailing separator, by the same
+// rule: "Pigmo/palety" in the user's data folder ($XDG_DATA_HOME, by default
+// ~/.local/share) for the installed executable, "palety" beside it otherwise.
+QString AdresarPalet();
+// The rule behind AdresarPalet(); `datovy` is the user's data folder.
+QString VyberAdresarPalet(const QString &adresarProgramu, const QString &instalacni,
+                          const QString &datovy);
 // Creates the folder that is to hold `cestaSouboru` when it is missing, so
 // that the first write into a fresh config folder can succeed. False when it
 // cannot be created; the write that follows then reports why.

@@ -13,6 +13,9 @@ private slots:
     void jas();
     void textPomeru_data();
     void textPomeru();
+    void urovne_data();
+    void urovne();
+    void matice();
 };
 
 // The W3C reference pairs, each in both orders: the ratio does not depend on
@@ -97,6 +100,42 @@ void TestKontrast::textPomeru()
     QFETCH(double, pomer);
     QFETCH(QString, text);
     QCOMPARE(TextPomeru(pomer), text);
+}
+
+// Decided on the exact ratio: #777777 on white is 4.478, which fails AA
+// for normal text although it would print as 4.5 when rounded to one place.
+void TestKontrast::urovne_data()
+{
+    QTest::addColumn<double>("pomer");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("velky");
+    QTest::newRow("4.4999") << 4.4999 << false << true;
+    QTest::newRow("4.5") << 4.5 << true << true;
+    QTest::newRow("2.9999") << 2.9999 << false << false;
+    QTest::newRow("3") << 3.0 << false << true;
+    QTest::newRow("#777777 on white") << KontrastniPomer(RGBBarva(0x77, 0x77, 0x77), MaxBarva) << false << true;
+}
+
+void TestKontrast::urovne()
+{
+    QFETCH(double, pomer);
+    QFETCH(bool, text);
+    QFETCH(bool, velky);
+    const TUrovneKontrastu u = UrovneKontrastu(pomer);
+    QCOMPARE(u.textAA, text);
+    QCOMPARE(u.velkyTextAA, velky);
+    QCOMPARE(u.netextove, velky);
+}
+
+void TestKontrast::matice()
+{
+    const QList<TColor> barvy = {0, MaxBarva, RGBBarva(0x76, 0x76, 0x76)};
+    const QList<double> m = MaticeKontrastu(barvy);
+    QCOMPARE(m.size(), 9);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            QVERIFY(std::abs(m[i * 3 + j] - KontrastniPomer(barvy[i], barvy[j])) < 1e-12);
+    QCOMPARE(m[0 * 3 + 1], 21.0);
 }
 
 QTEST_GUILESS_MAIN(TestKontrast)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void jazyk_data();
     void jazyk();
     void nezapisujeNastaveni();
+    void palety();
 
 private:
     QProcessEnvironment prostredi() const;
@@ -123,6 +125,24 @@ void TestPrikazy::rozbor_data()
         {"--pick --to without format", {"--pick", "--to"}, chyba, false, {}, {}},
         {"--pick --to with a colour", {"--pick", "--to", "hex", "red"}, chyba, false, {}, {}},
         {"--pick --lower alone", {"--pick", "--lower"}, chyba, false, {}, {}},
+        {"--simulate", {"--simulate", "deutan:0.5", "red"}, EPrikaz::Simulace, false, {}, {"red"}},
+        {"--simulate without colour", {"--simulate", "deutan"}, chyba, false, {}, {}},
+        {"--palette-convert",
+         {"--palette-convert", "a.gpl", "b.ase"},
+         EPrikaz::PrevodPalety,
+         false,
+         {},
+         {}},
+        {"--palette-convert one file", {"--palette-convert", "a.gpl"}, chyba, false, {}, {}},
+        {"--palette-from", {"--palette-from", "a.png"}, EPrikaz::PaletaZObrazku, false, {}, {}},
+        {"--palette-from N",
+         {"--palette-from", "a.png", "5"},
+         EPrikaz::PaletaZObrazku,
+         false,
+         {},
+         {}},
+        {"--palette-from alone", {"--palette-from"}, chyba, false, {}, {}},
+        {"--palette-from extra", {"--palette-from", "a.png", "5", "x"}, chyba, false, {}, {}},
     };
     for (const auto &p : tabulka)
         QTest::addRow("%s", p.nazev) << p.argumenty << p.prikaz << p.mala << p.format << p.barvy;
@@ -269,6 +289,26 @@ void TestPrikazy::proces_data()
                                               "AA, velký text (3:1): vyhovuje", "AAA, běžný text (7:1): vyhovuje",
                                               "AAA, velký text (4.5:1): vyhovuje"})
                                     << nic;
+
+    // Colour-vision simulation: the severity after a colon, 1 when left out.
+    QTest::newRow("--simulate protan") << QStringList{"--simulate", "protan:0.55", "blue"} << 0
+                                       << QStringLiteral("#0048FF\n") << nic;
+    QTest::newRow("--simulate deutan") << QStringList{"--simulate", "deutan", "#008000"} << 0
+                                       << QStringLiteral("#776A18\n") << nic;
+    QTest::newRow("--simulate tritan 0") << QStringList{"--simulate", "tritan:0", "#123456"} << 0
+                                         << QStringLiteral("#123456\n") << nic;
+    QTest::newRow("--simulate achroma")
+        << QStringList{"--simulate", "achroma", "green"} << 0 << QStringLiteral("#6D6D6D\n") << nic;
+    const QString neznamaSimulace =
+        QStringLiteral("pigmo: neznámá simulace „%1“; typy: protan, deutan, tritan, achroma, "
+                       "případně se závažností 0–1 za "
+                       "dvojtečkou (deutan:0.6)\n");
+    QTest::newRow("--simulate unknown type") << QStringList{"--simulate", "protanopia", "red"} << 2
+                                             << nic << neznamaSimulace.arg("protanopia");
+    QTest::newRow("--simulate severity above 1") << QStringList{"--simulate", "protan:1.5", "red"}
+                                                 << 2 << nic << neznamaSimulace.arg("protan:1.5");
+    QTest::newRow("--simulate bad colour")
+        << QStringList{"--simulate", "protan", "nic"} << 1 << nic << ZpravaJine;
 
     // Conventions.
     const QString verze = QStringLiteral("Pigmo ") + VerzeProgramu() + QLatin1Char('\n');
@@ -447,6 +487,62 @@ void TestPrikazy::nezapisujeNastaveni()
 {
     QCOMPARE(QDir(m_adresar->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("pigmo")});
+}
+
+// Palette files and pictures: real files in a folder of their own.
+void TestPrikazy::palety()
+{
+    QTemporaryDir adresar;
+    auto spust = [&](const QStringList &argumenty, QString *vystup, QString *chyby) {
+        QProcess proces;
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.remove(QStringLiteral("DISPLAY"));
+        prostredi.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        prostredi.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        proces.setProcessEnvironment(prostredi);
+        proces.setWorkingDirectory(adresar.path());
+        proces.start(m_program, argumenty);
+        proces.waitForFinished(60000);
+        *vystup = QString::fromUtf8(proces.readAllStandardOutput());
+        *chyby = QString::fromUtf8(proces.readAllStandardError());
+        return proces.exitCode();
+    };
+    QFile gpl(adresar.filePath(QStringLiteral("značka.gpl")));
+    QVERIFY(gpl.open(QIODevice::WriteOnly));
+    gpl.write("GIMP Palette\nName: Značka\n255 128 0\tOranžová\n  0  72 255\tModrá obloha\n");
+    gpl.close();
+    QString vystup, chyby;
+    // Through the binary formats and back to text, names and all.
+    QCOMPARE(spust({"--palette-convert", "značka.gpl", "značka.aco"}, &vystup, &chyby), 0);
+    QCOMPARE(chyby, QString());
+    QCOMPARE(spust({"--palette-convert", "značka.aco", "značka.ase"}, &vystup, &chyby), 0);
+    QCOMPARE(spust({"--palette-convert", "značka.ase", "značka.css"}, &vystup, &chyby), 0);
+    QFile css(adresar.filePath(QStringLiteral("značka.css")));
+    QVERIFY(css.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(css.readAll()),
+             QStringLiteral(":root {\n  --Oranžová: #FF8000;\n  --Modrá\\ obloha: #0048FF;\n}\n"));
+    QCOMPARE(vystup, QString());
+
+    QCOMPARE(spust({"--palette-convert", "značka.gpl", "značka.xyz"}, &vystup, &chyby), 2);
+    QVERIFY2(chyby.startsWith(QStringLiteral("pigmo: neznámý formát palety „značka.xyz“")),
+             qPrintable(chyby));
+    QCOMPARE(spust({"--palette-convert", "chybí.gpl", "b.txt"}, &vystup, &chyby), 1);
+    QVERIFY2(chyby.contains(QStringLiteral("chybí.gpl")), qPrintable(chyby));
+    QVERIFY(!QFile::exists(adresar.filePath(QStringLiteral("b.txt"))));
+
+    QImage obrazek(80, 60, QImage::Format_RGB32);
+    obrazek.fill(QColor(0x20, 0x40, 0xC0));
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 50; ++x)
+            obrazek.setPixel(x, y, qRgb(0xFF, 0xD7, 0x00));
+    QVERIFY(obrazek.save(adresar.filePath(QStringLiteral("obrázek.png"))));
+    QCOMPARE(spust({"--palette-from", "obrázek.png"}, &vystup, &chyby), 0);
+    QCOMPARE(vystup, QStringLiteral("#FFD700\n#2040C0\n"));
+    QCOMPARE(spust({"--palette-from", "obrázek.png", "33"}, &vystup, &chyby), 2);
+    QCOMPARE(chyby, QStringLiteral("pigmo: počet barev „33“ není číslo od 2 do 32\n"));
+    QCOMPARE(spust({"--palette-from", "značka.gpl", "3"}, &vystup, &chyby), 1);
+    QVERIFY2(chyby.contains(QStringLiteral("značka.gpl")), qPrintable(chyby));
+    QCOMPARE(vystup, QString());
 }
 
 QTEST_GUILESS_MAIN(TestPrikazy)

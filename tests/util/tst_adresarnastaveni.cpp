@@ -94,6 +94,14 @@ void TestAdresarNastaveni::vyberAdresare()
         cesta(QStringLiteral("config/Pigmo")));
     QCOMPARE(QDir::cleanPath(vysledek) + QLatin1Char('/'), QDir::cleanPath(cesta(ocekavany)) + '/');
     QVERIFY(vysledek.endsWith(QLatin1Char('/')));
+    // The palettes follow the same rule, in the data folder.
+    const QString palety = Platforma::VyberAdresarPalet(
+        cesta(programu), instalacni == QLatin1String("-") ? QString() : cesta(instalacni),
+        cesta(QStringLiteral("data")));
+    QString ocekavanePalety = ocekavany;
+    ocekavanePalety.replace(QStringLiteral("config/"), QStringLiteral("data/"));
+    QCOMPARE(QDir::cleanPath(palety), QDir::cleanPath(cesta(ocekavanePalety + QStringLiteral("palety"))));
+    QVERIFY(palety.endsWith(QLatin1Char('/')));
     // Deciding creates nothing.
     QVERIFY(!QFileInfo::exists(cesta(QStringLiteral("config"))));
 }
@@ -104,8 +112,10 @@ void TestAdresarNastaveni::programZeStromuSestaveni()
 {
     const QString vedle = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     QCOMPARE(Platforma::AdresarNastaveni(), vedle);
+    QCOMPARE(Platforma::AdresarPalet(), vedle + QStringLiteral("palety/"));
     Platforma::NastavAdresarProTesty(m_koren->path());
     QCOMPARE(Platforma::AdresarNastaveni(), m_koren->path() + QLatin1Char('/'));
+    QCOMPARE(Platforma::AdresarPalet(), m_koren->path() + QStringLiteral("/palety/"));
 }
 
 // A fresh config folder does not exist until the first write: either write
