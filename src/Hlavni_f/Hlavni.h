@@ -124,6 +124,7 @@ private:
     void UsazeniPoSynchronizaci(const QString &puvod);
     void CasovacUsazeniVyprsel();
     void DokonciUsazeni();
+    void ZapamatujNastroje();
     void NastrojeVybralyBarvu(TColor barva, const QString &puvod);
 
     // Settings dialog, link and About box (Hlavni_odkazy.cpp).

@@ -53,6 +53,8 @@ const std::vector<TKlic> &klice()
         {"Formular", "TabulkaVybranaBarva", &TIniHodnoty::TabulkaVybranaBarva},
         {"Formular", "WebZleva", &TIniHodnoty::WebZleva},
         {"Formular", "WebZhora", &TIniHodnoty::WebZhora},
+        {"Formular", "NastrojeZleva", &TIniHodnoty::NastrojeZleva},
+        {"Formular", "NastrojeZhora", &TIniHodnoty::NastrojeZhora},
         {"Formular", "UzivBarvyZleva", &TIniHodnoty::UzivBarvyZleva},
         {"Formular", "UzivBarvyZhora", &TIniHodnoty::UzivBarvyZhora},
         {"Formular", "UzivBarvyVybranaSada", &TIniHodnoty::UzivBarvyVybranaSada},
@@ -358,6 +360,10 @@ bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, i
           "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora", "UzivBarvyVybranaSada",
           "UzivBarvyVybranaBarva"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
+    // A tools window never opened leaves its keys as they are.
+    if (hodnoty.MaPoziciNastroju())
+        for (const char *nazev : {"NastrojeZleva", "NastrojeZhora"})
+            zapisovane.push_back(&klic(QLatin1String(nazev)));
     return zapis(m_cesta, zapisovane, hodnoty, start, chyba, historie);
 }
 
