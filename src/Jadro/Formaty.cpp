@@ -1,5 +1,6 @@
 #include "Jadro/Formaty.h"
 
+#include "Jadro/BarevneProstory.h"
 #include "Jadro/WebBarvy.h"
 
 #include <QHash>
@@ -12,7 +13,13 @@
 
 namespace {
 
-const char *const nazvyFormatu[PocetFormatu] = {"dec", "hex", "rgb", "list", "hsl", "hsv", "float", "name"};
+const char *const nazvyFormatu[PocetFormatu] = {"dec", "hex",   "rgb",  "list",  "hsl",
+                                                "hsv", "float", "name", "oklch", "oklab",
+                                                "lab", "lch",   "hwb",  "p3"};
+
+// Decimals of the display-p3 components: the fewest with which every 8-bit
+// colour reads back as itself.
+constexpr int DesetinnychP3 = 4;
 
 // Rounding of a non-negative fraction to the nearest integer, halves up.
 // Integer arithmetic, so that a half is a half and not 0.4999…
@@ -31,9 +38,9 @@ public:
             m_buf[m_n++] = *t++;
         return *this;
     }
-    TSkladac &cislo(int v)
+    TSkladac &cislo(qint64 v)
     {
-        char obracene[12];
+        char obracene[24];
         int n = 0;
         do {
             obracene[n++] = char('0' + v % 10);
@@ -59,6 +66,34 @@ public:
         m_buf[m_n++] = char('0' + tisiciny / 10 % 10);
         m_buf[m_n++] = char('0' + tisiciny % 10);
         return *this;
+    }
+    // `v` rounded to `mist` decimals (halves away from zero), all of them
+    // written, so that columns of such numbers line up. A value that rounds
+    // to zero has no minus sign.
+    TSkladac &pevne(double v, int mist)
+    {
+        qint64 nasobek = 1;
+        for (int i = 0; i < mist; ++i)
+            nasobek *= 10;
+        qint64 n = std::llround(v * double(nasobek));
+        if (n < 0) {
+            text("-");
+            n = -n;
+        }
+        cislo(n / nasobek);
+        if (mist == 0)
+            return *this;
+        text(".");
+        const qint64 zlomek = n % nasobek;
+        for (qint64 rad = nasobek / 10; rad > 0; rad /= 10)
+            m_buf[m_n++] = char('0' + zlomek / rad % 10);
+        return *this;
+    }
+    // The hue of a polar form: a rounding up to 360 is 0 again.
+    TSkladac &odstin(double h, int mist)
+    {
+        const double nasobek = std::pow(10.0, mist);
+        return pevne(std::round(h * nasobek) >= 360 * nasobek ? 0.0 : h, mist);
     }
     QString vysledek(bool mala) const
     {
@@ -98,6 +133,87 @@ TOdstinSytost Odstin(int r, int g, int b)
     // 359.5 and above round to 360, which is 0 again.
     v.odstin = int(Zaokrouhli(citatel, d) % 360);
     return v;
+}
+
+// Hue in tenths of a degree 0-3599, exact, as Odstin() does in whole degrees.
+int OdstinDesetiny(int r, int g, int b)
+{
+    const int max = std::max({r, g, b}), min = std::min({r, g, b});
+    const int d = max - min;
+    if (d == 0)
+        return 0;
+    qint64 citatel;
+    if (max == r)
+        citatel = 600 * qint64(g - b) + (g < b ? 3600 * qint64(d) : 0);
+    else if (max == g)
+        citatel = 600 * qint64(b - r) + 1200 * qint64(d);
+    else
+        citatel = 600 * qint64(r - g) + 2400 * qint64(d);
+    return int(Zaokrouhli(citatel, d) % 3600);
+}
+
+// Tenths as "12.3".
+void Desetiny(TSkladac &t, int desetiny)
+{
+    t.cislo(desetiny / 10).text(".").cislo(desetiny % 10);
+}
+
+// The CSS Color 4 forms. A grey (three equal channels) has hue 0: its
+// computed hue is only rounding noise.
+void CssTvar(TSkladac &t, TColor barva, EFormat format)
+{
+    using namespace BarevneProstory;
+    const int r = CervenaZ(barva), g = ZelenaZ(barva), b = ModraZ(barva);
+    const bool seda = r == g && g == b;
+    const Trojice srgb = BarvaNaSrgb(barva);
+    switch (format) {
+    case EFormat::Oklch: {
+        const Trojice lch = SrgbNaOklch(srgb);
+        t.text("OKLCH(").pevne(lch[0] * 100, 3).text("% ").pevne(seda ? 0.0 : lch[1], 5).text(" ");
+        t.odstin(seda ? 0.0 : lch[2], 2).text(")");
+        break;
+    }
+    case EFormat::Oklab: {
+        const Trojice lab = SrgbNaOklab(srgb);
+        t.text("OKLAB(").pevne(lab[0] * 100, 3).text("% ").pevne(seda ? 0.0 : lab[1], 5).text(" ");
+        t.pevne(seda ? 0.0 : lab[2], 5).text(")");
+        break;
+    }
+    case EFormat::Lab: {
+        const Trojice lab = SrgbNaLab(srgb);
+        t.text("LAB(").pevne(lab[0], 2).text(" ").pevne(seda ? 0.0 : lab[1], 2).text(" ");
+        t.pevne(seda ? 0.0 : lab[2], 2).text(")");
+        break;
+    }
+    case EFormat::Lch: {
+        const Trojice lch = SrgbNaLch(srgb);
+        t.text("LCH(").pevne(lch[0], 2).text(" ").pevne(seda ? 0.0 : lch[1], 2).text(" ");
+        t.odstin(seda ? 0.0 : lch[2], 2).text(")");
+        break;
+    }
+    case EFormat::Hwb: {
+        const int max = std::max({r, g, b}), min = std::min({r, g, b});
+        t.text("HWB(");
+        Desetiny(t, OdstinDesetiny(r, g, b));
+        t.text(" ");
+        Desetiny(t, int(Zaokrouhli(1000 * qint64(min), 255)));
+        t.text("% ");
+        Desetiny(t, int(Zaokrouhli(1000 * qint64(255 - max), 255)));
+        t.text("%)");
+        break;
+    }
+    case EFormat::P3: {
+        const Trojice p3 = SrgbNaProstor(EProstor::DisplayP3, srgb);
+        t.text("COLOR(DISPLAY-P3 ")
+            .pevne(p3[0], DesetinnychP3)
+            .text(" ")
+            .pevne(p3[1], DesetinnychP3);
+        t.text(" ").pevne(p3[2], DesetinnychP3).text(")");
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 // "HSL(h, s%, l%)" or "HSV(h, s%, v%)": the second and third numbers.
@@ -348,6 +464,14 @@ QString TextFormatu(TColor barva, EFormat format, bool mala)
         const QString text = presne ? nazev : QLatin1Char('~') + nazev;
         return mala ? text.toLower() : text;
     }
+    case EFormat::Oklch:
+    case EFormat::Oklab:
+    case EFormat::Lab:
+    case EFormat::Lch:
+    case EFormat::Hwb:
+    case EFormat::P3:
+        CssTvar(t, barva, format);
+        break;
     }
     return t.vysledek(mala);
 }

@@ -6,12 +6,13 @@
 #include <QStringList>
 
 // The text forms a colour is written in, in the order the command line and
-// the tools panel list them.
-enum class EFormat { Dec, Hex, Rgb, Seznam, Hsl, Hsv, Float, Nazev };
-constexpr int PocetFormatu = 8;
+// the tools panel list them. The CSS Color 4 forms after Nazev carry enough
+// fixed decimals that every 8-bit colour reads back as itself.
+enum class EFormat { Dec, Hex, Rgb, Seznam, Hsl, Hsv, Float, Nazev, Oklch, Oklab, Lab, Lch, Hwb, P3 };
+constexpr int PocetFormatu = 14;
 
-// "dec", "hex", "rgb", "list", "hsl", "hsv", "float", "name", in the order of
-// EFormat.
+// "dec", "hex", "rgb", "list", "hsl", "hsv", "float", "name", "oklch",
+// "oklab", "lab", "lch", "hwb", "p3", in the order of EFormat.
 QStringList NazvyFormatu();
 
 // The format the command line spells `nazev` (exact lower-case name); false

@@ -56,14 +56,16 @@ void zapisBarvu(TImportBarvy &vysledek, int r, int g, int b)
 
 void importHex(const QString &text, TImportBarvy &vysledek)
 {
-    // Longer than seven characters of two units each cannot have length 4 or 7.
-    const QList<uint> znaky = text.size() <= 14 ? text.toUcs4() : QList<uint>();
-    if (znaky.size() != 7 && znaky.size() != 4) {
+    // Longer than nine characters of two units each cannot have length 4, 5,
+    // 7 or 9.
+    const QList<uint> znaky = text.size() <= 18 ? text.toUcs4() : QList<uint>();
+    const qsizetype n = znaky.size();
+    if (n != 7 && n != 4 && n != 9 && n != 5) {
         vysledek.chyba = EChybaImportu::HexDelka;
         return;
     }
     QList<uint> plne = znaky;
-    if (znaky.size() == 4)
+    if (n == 4 || n == 5)
         plne = {znaky[0], znaky[1], znaky[1], znaky[2], znaky[2], znaky[3], znaky[3]};
     for (int kanal = 0; kanal < 3; ++kanal) {
         const int h = hexHodnota(plne[1 + 2 * kanal]);
@@ -75,6 +77,14 @@ void importHex(const QString &text, TImportBarvy &vysledek)
         }
         vysledek.zapisy.push_back({kanal, h * 16 + l});
     }
+    // The alpha digits of #RGBA and #RRGGBBAA must be digits too, and are
+    // then dropped: Pigmo holds an opaque colour.
+    if (n == 5 || n == 9)
+        for (qsizetype i = n - (n == 5 ? 1 : 2); i < n; ++i)
+            if (hexHodnota(znaky[i]) < 0) {
+                vysledek.chyba = EChybaImportu::HexNeocekavana;
+                return;
+            }
 }
 
 } // namespace
@@ -224,6 +234,13 @@ QString ZpravaImportu(EChybaImportu chyba, int zdroj)
                    "ImportBarvy", "%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, "
                                   "ale má nevyhovující strukturu, nebo některý parametr funkce "
                                   "je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
+            .arg(kde);
+    case EChybaImportu::CssFunkce:
+        return QCoreApplication::translate(
+                   "ImportBarvy",
+                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS "
+                   "(hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující "
+                   "strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.")
             .arg(kde);
     case EChybaImportu::FloatRozsah:
         return QCoreApplication::translate(

@@ -19,7 +19,7 @@ enum EZdrojTextu : int {
 
 enum class EChybaImportu {
     Zadna,
-    HexDelka,       // "#" with a length other than 4 or 7
+    HexDelka,       // "#" with a length other than 4, 5, 7 or 9
     HexNeocekavana, // a pair of the HEX text is not two hexadecimal digits
     RgbRozsah,      // a number of the RGB list is above 255
     DecRozsah,      // the decimal colour value is above 16777215
@@ -27,6 +27,7 @@ enum class EChybaImportu {
     HslRozsah,      // "hsl(" not followed by three values in range
     HsvRozsah,      // "hsv(" not followed by three values in range
     FloatRozsah,    // a number of the 0-1 list is out of range
+    CssFunkce,      // hwb(), lab(), lch(), oklab(), oklch() or color() that CSS would not read
 };
 
 // One slider write: kanal 0 is red, 1 green, 2 blue.
@@ -45,11 +46,13 @@ struct TImportBarvy {
     bool obnovit = false;
 };
 
-// Recognises `text` (already trimmed by the caller) as a HEX, RGB-list or
-// decimal colour, or as one of the forms each known by its own marker, which
-// are tried first: "hsl(…)"/"hsv(…)", the CSS space form "rgb(r g b)", a list
-// of three 0-1 numbers with a decimal point, and an HTML colour name. Runs in
-// time linear in the length of the text.
+// Recognises `text` (already trimmed by the caller) as a HEX colour (also
+// with alpha, #RGBA and #RRGGBBAA), an RGB list or a decimal colour, or as one
+// of the forms each known by its own marker, which are tried first: the CSS
+// Color 4 functions, "hsl(…)"/"hsv(…)", the CSS space form "rgb(r g b)", a
+// list of three 0-1 numbers with a decimal point, and an HTML colour name
+// (also as the nearest name "~Name"). Runs in time linear in the length of
+// the text.
 TImportBarvy ImportujTextBarvy(const QString &text, int zdroj);
 
 // The field for any colour also takes hex without its "#": six or three

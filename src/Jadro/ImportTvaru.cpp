@@ -1,6 +1,7 @@
 #include "Jadro/ImportTvaru.h"
 
 #include "Jadro/Barva.h"
+#include "Jadro/CssBarvy.h"
 #include "Jadro/Formaty.h"
 
 #include <vector>
@@ -136,6 +137,73 @@ void zapis(TImportBarvy &v, TColor barva)
 
 // "hsl(…)" or "hsv(…)": once the marker is there, anything but three values
 // in range is this form's error.
+// What only the CSS forms of rgb() and hsl() hold: a slash, a fourth value,
+// and for rgb() a percentage or a decimal point, for hsl() a hue unit other
+// than degrees or `none`.
+bool maZnakyCss(QStringView vnitrek, bool hsl)
+{
+    int carek = 0, slov = 0;
+    bool veSlove = false;
+    for (QChar c : vnitrek) {
+        if (c == QLatin1Char('/'))
+            return true;
+        if (!hsl && (c == QLatin1Char('%') || c == QLatin1Char('.')))
+            return true;
+        carek += c == QLatin1Char(',');
+        const bool slovo = !jeMezera(c) && c != QLatin1Char(',') && c != QLatin1Char(')');
+        slov += slovo && !veSlove;
+        veSlove = slovo;
+    }
+    if (carek == 3 || (carek == 0 && slov >= 4))
+        return true;
+    if (!hsl)
+        return false;
+    for (const char *slovo : {"turn", "rad", "none"})
+        if (vnitrek.contains(QLatin1String(slovo), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// rgb()/rgba() and hsl()/hsla() with what only CSS writes, and every text of
+// the newer CSS functions: read by the CSS rules alone.
+bool importCss(QStringView text, TImportBarvy &v)
+{
+    const ECssFunkce f = CssFunkce(text);
+    QStringView vnitrek;
+    switch (f) {
+    case ECssFunkce::Zadna:
+        return false;
+    case ECssFunkce::Rgb:
+        funkce(text,
+               text.startsWith(QLatin1String("rgba"), Qt::CaseInsensitive) ? QLatin1String("rgba")
+                                                                           : QLatin1String("rgb"),
+               vnitrek);
+        if (!maZnakyCss(vnitrek, false))
+            return false;
+        break;
+    case ECssFunkce::Hsl:
+        // "hsl(" keeps its own rules; only what they turn away may be CSS.
+        if (!funkce(text, QLatin1String("hsla"), vnitrek)) {
+            funkce(text, QLatin1String("hsl"), vnitrek);
+            if (!maZnakyCss(vnitrek, true))
+                return false;
+        }
+        break;
+    default:
+        break;
+    }
+    TColor barva = 0;
+    if (PrectiCssBarvu(text, &barva)) {
+        v.chyba = EChybaImportu::Zadna;
+        zapis(v, barva);
+    } else {
+        v.chyba = f == ECssFunkce::Rgb   ? EChybaImportu::RgbRozsah
+                  : f == ECssFunkce::Hsl ? EChybaImportu::HslRozsah
+                                         : EChybaImportu::CssFunkce;
+    }
+    return true;
+}
+
 bool importHslHsv(QStringView text, TImportBarvy &v)
 {
     QStringView vnitrek;
@@ -227,10 +295,12 @@ bool importDesetinnych(QStringView text, TImportBarvy &v)
 bool importNazvu(const QString &text, TImportBarvy &v)
 {
     // No colour name is longer than this; a long text is not compared at all.
-    if (text.size() > 32)
+    if (text.size() > 33)
         return false;
     TColor barva = 0;
-    if (!WebBarvaPodleNazvu(text, &barva))
+    // "~Name", the nearest name as the name format writes it, is that name's colour.
+    const QString nazev = text.startsWith(QLatin1Char('~')) ? text.mid(1) : text;
+    if (!WebBarvaPodleNazvu(nazev, &barva))
         return false;
     zapis(v, barva);
     return true;
@@ -240,6 +310,6 @@ bool importNazvu(const QString &text, TImportBarvy &v)
 
 bool ImportujZnackovanyTvar(const QString &text, TImportBarvy &vysledek)
 {
-    return importHslHsv(text, vysledek) || importRgbMezery(text, vysledek) || importDesetinnych(text, vysledek)
-           || importNazvu(text, vysledek);
+    return importCss(text, vysledek) || importHslHsv(text, vysledek) || importRgbMezery(text, vysledek)
+           || importDesetinnych(text, vysledek) || importNazvu(text, vysledek);
 }

@@ -4,6 +4,7 @@
 #include "Jadro/Identita.h"
 #include "Jadro/ImportBarvy.h"
 #include "Jadro/Kontrast.h"
+#include "Jadro/Sablona.h"
 #include "Jadro/Texty.h"
 
 #include <QCoreApplication>
@@ -51,10 +52,22 @@ bool prectiBarvu(const QString &text, TColor &barva, QTextStream &chyby)
     return true;
 }
 
+// A format argument with a brace is the user's own template.
+bool jeSablona(const QString &format)
+{
+    return format.contains(QLatin1Char('{')) || format.contains(QLatin1Char('}'));
+}
+
 int prevod(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
 {
     EFormat format = EFormat::Hex;
-    if (!FormatPodleNazvu(p.format, &format)) {
+    if (jeSablona(p.format)) {
+        QString chyba;
+        if (!OverSablonu(p.format, &chyba)) {
+            chyby << QStringLiteral("pigmo: ") << chyba << '\n';
+            return KodChybnyPrikaz;
+        }
+    } else if (!FormatPodleNazvu(p.format, &format)) {
         chyby << QStringLiteral("pigmo: ")
               << tr("neznámý formát „%1“; formáty: %2").arg(p.format, NazvyFormatu().join(QStringLiteral(", ")))
               << '\n';
@@ -63,7 +76,8 @@ int prevod(const TPrikazovyRadek &p, QTextStream &vystup, QTextStream &chyby)
     TColor barva = 0;
     if (!prectiBarvu(p.barvy.value(0), barva, chyby))
         return KodNectenaBarva;
-    vystup << TextFormatu(barva, format, p.mala) << '\n';
+    vystup << (jeSablona(p.format) ? TextSablony(p.format, barva, p.mala) : TextFormatu(barva, format, p.mala))
+           << '\n';
     return KodUspech;
 }
 

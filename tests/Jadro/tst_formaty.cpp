@@ -1,4 +1,4 @@
-// The colour written in the eight text formats, the nearest colour name, and
+// The colour written in the text formats, the nearest colour name, and
 // the HSL/HSV to RGB conversions the import uses.
 #include "Jadro/Formaty.h"
 
@@ -27,6 +27,8 @@ private slots:
     void text();
     void malaPismena_data();
     void malaPismena();
+    void cssTvary_data();
+    void cssTvary();
 
     void nejblizsiNazev_data();
     void nejblizsiNazev();
@@ -45,9 +47,12 @@ private slots:
 
 void TestFormaty::nazvy()
 {
-    QCOMPARE(NazvyFormatu(), (QStringList{QStringLiteral("dec"), QStringLiteral("hex"), QStringLiteral("rgb"),
-                                          QStringLiteral("list"), QStringLiteral("hsl"), QStringLiteral("hsv"),
-                                          QStringLiteral("float"), QStringLiteral("name")}));
+    QCOMPARE(NazvyFormatu(),
+             (QStringList{QStringLiteral("dec"), QStringLiteral("hex"), QStringLiteral("rgb"),
+                          QStringLiteral("list"), QStringLiteral("hsl"), QStringLiteral("hsv"),
+                          QStringLiteral("float"), QStringLiteral("name"), QStringLiteral("oklch"),
+                          QStringLiteral("oklab"), QStringLiteral("lab"), QStringLiteral("lch"),
+                          QStringLiteral("hwb"), QStringLiteral("p3")}));
     QCOMPARE(NazvyFormatu().size(), PocetFormatu);
 }
 
@@ -164,9 +169,66 @@ void TestFormaty::text()
 {
     QFETCH(TColor, barva);
     QFETCH(QStringList, texty);
-    QCOMPARE(texty.size(), PocetFormatu);
-    for (int i = 0; i < PocetFormatu; ++i)
+    // The eight older formats; the CSS forms have a table of their own.
+    QCOMPARE(texty.size(), int(EFormat::Nazev) + 1);
+    for (int i = 0; i < texty.size(); ++i)
         QCOMPARE(TextFormatu(barva, EFormat(i)), texty[i]);
+}
+
+// The CSS forms against the values culori and color.js publish, rounded to
+// the decimals each form writes.
+void TestFormaty::cssTvary_data()
+{
+    QTest::addColumn<TColor>("barva");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mala");
+    const struct {
+        const char *nazev;
+        const char *hex;
+        EFormat format;
+        const char *text;
+    } tabulka[] = {
+        {"orange", "#FF8000", EFormat::Oklch, "OKLCH(73.189% 0.18580 52.98)"},
+        {"orange", "#FF8000", EFormat::Oklab, "OKLAB(73.189% 0.11186 0.14836)"},
+        {"orange", "#FF8000", EFormat::Lab, "LAB(67.82 45.49 74.84)"},
+        {"orange", "#FF8000", EFormat::Lch, "LCH(67.82 87.58 58.71)"},
+        {"orange", "#FF8000", EFormat::Hwb, "HWB(30.1 0.0% 0.0%)"},
+        {"orange", "#FF8000", EFormat::P3, "COLOR(DISPLAY-P3 0.9361 0.5290 0.1987)"},
+        {"red", "#FF0000", EFormat::Oklch, "OKLCH(62.796% 0.25768 29.23)"},
+        {"red", "#FF0000", EFormat::Oklab, "OKLAB(62.796% 0.22486 0.12585)"},
+        {"slategray", "#708090", EFormat::Lch, "LCH(52.70 11.23 253.00)"},
+        // Negative components keep their sign; a value rounding to zero
+        // has none.
+        {"blue", "#0000FF", EFormat::Oklab, "OKLAB(45.201% -0.03246 -0.31153)"},
+        {"white", "#FFFFFF", EFormat::Oklch, "OKLCH(100.000% 0.00000 0.00)"},
+        {"white", "#FFFFFF", EFormat::Lab, "LAB(100.00 0.00 0.00)"},
+        {"white", "#FFFFFF", EFormat::Hwb, "HWB(0.0 100.0% 0.0%)"},
+        {"white", "#FFFFFF", EFormat::P3, "COLOR(DISPLAY-P3 1.0000 1.0000 1.0000)"},
+        {"black", "#000000", EFormat::Oklch, "OKLCH(0.000% 0.00000 0.00)"},
+        {"black", "#000000", EFormat::Lch, "LCH(0.00 0.00 0.00)"},
+        {"black", "#000000", EFormat::Hwb, "HWB(0.0 0.0% 100.0%)"},
+        // A grey's hue is 0, not the noise of its computed chroma.
+        {"grey #111", "#111111", EFormat::Oklch, "OKLCH(17.764% 0.00000 0.00)"},
+        {"grey #808080", "#808080", EFormat::Lch, "LCH(53.59 0.00 0.00)"},
+        {"hwb(0 20% 40%)", "#993333", EFormat::Hwb, "HWB(0.0 20.0% 40.0%)"},
+        {"hue 359.8", "#FF0001", EFormat::Hwb, "HWB(359.8 0.0% 0.0%)"},
+    };
+    for (const auto &p : tabulka) {
+        const QString text = QString::fromLatin1(p.text);
+        QTest::addRow("%s %s", p.nazev, qPrintable(NazvyFormatu()[int(p.format)]))
+            << Hex(p.hex) << int(p.format) << text << text.toLower();
+    }
+}
+
+void TestFormaty::cssTvary()
+{
+    QFETCH(TColor, barva);
+    QFETCH(int, format);
+    QFETCH(QString, text);
+    QFETCH(QString, mala);
+    QCOMPARE(TextFormatu(barva, EFormat(format)), text);
+    QCOMPARE(TextFormatu(barva, EFormat(format), true), mala);
 }
 
 void TestFormaty::malaPismena_data()
@@ -190,7 +252,7 @@ void TestFormaty::malaPismena()
 {
     QFETCH(TColor, barva);
     QFETCH(QStringList, texty);
-    for (int i = 0; i < PocetFormatu; ++i)
+    for (int i = 0; i < texty.size(); ++i)
         QCOMPARE(TextFormatu(barva, EFormat(i), true), texty[i]);
 }
 

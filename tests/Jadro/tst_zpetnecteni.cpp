@@ -34,7 +34,11 @@ private slots:
 
 void TestZpetneCteni::kazdaBarvaSeVrati()
 {
-    const EFormat formaty[] = {EFormat::Dec, EFormat::Hex, EFormat::Rgb, EFormat::Seznam, EFormat::Float};
+    // The CSS forms have fixed decimals: enough for this, also where the
+    // reading maps a rounded value just outside sRGB back into it.
+    const EFormat formaty[] = {EFormat::Dec,   EFormat::Hex,   EFormat::Rgb,   EFormat::Seznam,
+                               EFormat::Float, EFormat::Oklch, EFormat::Oklab, EFormat::Lab,
+                               EFormat::Lch,   EFormat::Hwb,   EFormat::P3};
     qint64 prectenych = 0;
     for (TColor c = 0; c <= MaxBarva; c += Krok) {
         const int r = CervenaZ(c), g = ZelenaZ(c), b = ModraZ(c);
@@ -48,7 +52,7 @@ void TestZpetneCteni::kazdaBarvaSeVrati()
                 ++prectenych;
             }
     }
-    QVERIFY(prectenych >= (qint64(MaxBarva) + 1) / Krok * 10);
+    QVERIFY(prectenych >= (qint64(MaxBarva) + 1) / Krok * 2 * qint64(std::size(formaty)));
 }
 
 QTEST_GUILESS_MAIN(TestZpetneCteni)
