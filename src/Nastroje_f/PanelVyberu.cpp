@@ -1,5 +1,6 @@
 #include "Nastroje_f/PanelVyberu.h"
 
+#include "Jadro/BarevneProstory.h"
 #include "Jadro/Formaty.h"
 #include "Nastroje_f/PlochaBarvy.h"
 #include "Nastroje_f/Prouzek.h"
@@ -23,6 +24,25 @@ TColor hsl(int odstin, int sytost, int svetlost)
     return HslNaBarvu(qint64(odstin) * 1000, qint64(sytost) * 1000, qint64(svetlost) * 1000);
 }
 
+namespace BP = BarevneProstory;
+
+BP::Trojice oklch(int l, int c, int h)
+{
+    return {l / 1000.0, c / 1000.0, double(h)};
+}
+
+// The colour an OKLCH position gives, and whether it lies outside sRGB.
+unsigned zOklch(int l, int c, int h, bool *mimo)
+{
+    const BP::Trojice t = oklch(l, c, h);
+    if (mimo) {
+        const BP::Trojice srgb = BP::OklchNaSrgb(t);
+        // Lightness 0 and 1 are black and white whatever the chroma.
+        *mimo = l > 0 && l < 1000 && !BP::VGamutuSrgb(srgb);
+    }
+    return naRgb(BP::OklchNaBarvu(t));
+}
+
 QString stupne(int v)
 {
     return QStringLiteral("%1°").arg(v);
@@ -35,10 +55,11 @@ QString procenta(int v)
 } // namespace
 
 TPanelVyberu::TPanelVyberu(QWidget *parent)
-    : QWidget(parent), m_mrizka(new QGridLayout(this)), m_plocha(new TPlochaBarvy(this)),
+    : QWidget(parent), m_mrizka(new QGridLayout), m_plocha(new TPlochaBarvy(this)),
       m_pruhOdstinu(new TProuzek(Qt::Vertical, this))
 {
-    m_mrizka->setContentsMargins(0, 0, 0, 0);
+    auto *svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(0, 0, 0, 0);
     m_plocha->setObjectName(QStringLiteral("Pa_Plocha"));
     m_plocha->setToolTip(tr("Sytost (zleva doprava) a světlost (zdola nahoru) při zvoleném "
                             "odstínu; šipky posunou o 1, se Shiftem o 10"));
@@ -52,17 +73,40 @@ TPanelVyberu::TPanelVyberu(QWidget *parent)
     auto *radekPlochy = new QHBoxLayout;
     radekPlochy->addWidget(m_plocha, 1);
     radekPlochy->addWidget(m_pruhOdstinu);
-    m_mrizka->addLayout(radekPlochy, 0, 0, 1, 3);
+    svisle->addLayout(radekPlochy);
+    svisle->addLayout(m_mrizka);
 
+    auto *nadpisHsl = new QLabel(QStringLiteral("HSL"), this);
+    nadpisHsl->setObjectName(QStringLiteral("La_Hsl"));
+    m_mrizka->addWidget(nadpisHsl, 0, 0, 1, 3);
     m_hslOdstin = PridejProuzek("Tr_HslOdstin", tr("Odstín:"), 360, 1);
     m_hslSytost = PridejProuzek("Tr_HslSytost", tr("Sytost:"), 100, 2);
     m_hslSvetlost = PridejProuzek("Tr_HslSvetlost", tr("Světlost:"), 100, 3);
-    m_hodnotaOdstinu = qobject_cast<QLabel *>(m_mrizka->itemAtPosition(1, 2)->widget());
-    m_hodnotaSytosti = qobject_cast<QLabel *>(m_mrizka->itemAtPosition(2, 2)->widget());
-    m_hodnotaSvetlosti = qobject_cast<QLabel *>(m_mrizka->itemAtPosition(3, 2)->widget());
+    auto *nadpis = new QLabel(QStringLiteral("OKLCH"), this);
+    nadpis->setObjectName(QStringLiteral("La_Oklch"));
+    m_mrizka->addWidget(nadpis, 4, 0, 1, 3);
+    m_okSvetlost = PridejProuzek("Tr_OklchSvetlost", tr("Světlost:"), 1000, 5);
+    m_okChroma = PridejProuzek("Tr_OklchChroma", tr("Chroma:"), 400, 6);
+    m_okOdstin = PridejProuzek("Tr_OklchOdstin", tr("Odstín:"), 360, 7);
     // Wide enough for the widest value, so that the sliders keep their length.
-    for (QLabel *l : {m_hodnotaOdstinu, m_hodnotaSytosti, m_hodnotaSvetlosti})
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 4);
+    for (int radek : {1, 2, 3, 5, 6, 7})
+        Hodnota(radek)->setMinimumWidth(
+            Hodnota(radek)->fontMetrics().horizontalAdvance(QStringLiteral("100.0 %")) + 4);
+    m_okSvetlost->NastavBarvy([this](int l, bool *mimo) { return zOklch(l, m_okC, m_okH, mimo); });
+    m_okChroma->NastavBarvy([this](int c, bool *mimo) { return zOklch(m_okL, c, m_okH, mimo); });
+    m_okOdstin->NastavBarvy([this](int h, bool *mimo) { return zOklch(m_okL, m_okC, h, mimo); });
+    auto okHodnota = [this](int *cil, const QString &puvod) {
+        return [this, cil, puvod](int v) {
+            if (m_zobrazuji)
+                return;
+            *cil = v;
+            OklchZmeneno(puvod);
+        };
+    };
+    connect(m_okSvetlost, &QSlider::valueChanged, this,
+            okHodnota(&m_okL, m_okSvetlost->objectName()));
+    connect(m_okChroma, &QSlider::valueChanged, this, okHodnota(&m_okC, m_okChroma->objectName()));
+    connect(m_okOdstin, &QSlider::valueChanged, this, okHodnota(&m_okH, m_okOdstin->objectName()));
 
     m_hslOdstin->NastavBarvy([this](int h, bool *) { return naRgb(hsl(h, m_sytost, m_svetlost)); });
     m_hslSytost->NastavBarvy([this](int s, bool *) { return naRgb(hsl(m_odstin, s, m_svetlost)); });
@@ -90,6 +134,12 @@ TPanelVyberu::TPanelVyberu(QWidget *parent)
         HslZmeneno(m_plocha->objectName());
     });
     ZobrazHsl();
+    ZobrazOklch();
+}
+
+QLabel *TPanelVyberu::Hodnota(int radek) const
+{
+    return qobject_cast<QLabel *>(m_mrizka->itemAtPosition(radek, 2)->widget());
 }
 
 TProuzek *TPanelVyberu::PridejProuzek(const char *jmeno, const QString &popisek, int maximum,
@@ -122,7 +172,45 @@ void TPanelVyberu::HslZmeneno(const QString &puvod)
     m_platneZHsl = true;
     m_barva = m_zHsl;
     ZobrazHsl();
+    PrectiOklch(m_barva);
+    ZobrazOklch();
     emit BarvaZmenena(m_barva, puvod);
+}
+
+void TPanelVyberu::OklchZmeneno(const QString &puvod)
+{
+    m_zOklch = BP::OklchNaBarvu(oklch(m_okL, m_okC, m_okH));
+    m_platneZOklch = true;
+    m_barva = m_zOklch;
+    ZobrazOklch();
+    PrectiHsl(m_barva);
+    ZobrazHsl();
+    emit BarvaZmenena(m_barva, puvod);
+}
+
+// Tenths of a percent, thousandths and whole degrees; a grey keeps its hue.
+void TPanelVyberu::PrectiOklch(TColor barva)
+{
+    const BP::Trojice t = BP::SrgbNaOklch(BP::BarvaNaSrgb(barva));
+    m_okL = std::clamp(int(std::lround(t[0] * 1000)), 0, 1000);
+    m_okC = std::clamp(int(std::lround(t[1] * 1000)), 0, 400);
+    if (m_okC > 0)
+        m_okH = int(std::lround(t[2])) % 360;
+}
+
+void TPanelVyberu::ZobrazOklch()
+{
+    m_zobrazuji = true;
+    m_okSvetlost->setValue(m_okL);
+    m_okChroma->setValue(m_okC);
+    if (m_okOdstin->value() % 360 != m_okH % 360)
+        m_okOdstin->setValue(m_okH);
+    m_zobrazuji = false;
+    for (TProuzek *p : {m_okSvetlost, m_okChroma, m_okOdstin})
+        p->PrekresliDrahu();
+    Hodnota(5)->setText(QStringLiteral("%1 %").arg(m_okL / 10.0, 0, 'f', 1));
+    Hodnota(6)->setText(QString::number(m_okC / 1000.0, 'f', 3));
+    Hodnota(7)->setText(stupne(m_okH));
 }
 
 // The nearest whole degrees and percent; a grey keeps the hue it had, and
@@ -152,13 +240,19 @@ void TPanelVyberu::PrectiHsl(TColor barva)
 
 void TPanelVyberu::Zobraz(TColor barva)
 {
-    if (!(m_platneZHsl && barva == m_zHsl))
+    // The colour one model gave keeps that model's values; a colour from
+    // elsewhere is read into both.
+    if (!(m_platneZHsl && barva == m_zHsl)) {
         PrectiHsl(barva);
-    m_platneZHsl = false;
-    if (barva == m_zHsl)
-        m_platneZHsl = true;
+        m_platneZHsl = false;
+    }
+    if (!(m_platneZOklch && barva == m_zOklch)) {
+        PrectiOklch(barva);
+        m_platneZOklch = false;
+    }
     m_barva = barva;
     ZobrazHsl();
+    ZobrazOklch();
 }
 
 void TPanelVyberu::ZobrazHsl()
@@ -176,7 +270,7 @@ void TPanelVyberu::ZobrazHsl()
     m_hslOdstin->PrekresliDrahu();
     m_hslSytost->PrekresliDrahu();
     m_hslSvetlost->PrekresliDrahu();
-    m_hodnotaOdstinu->setText(stupne(m_odstin));
-    m_hodnotaSytosti->setText(procenta(m_sytost));
-    m_hodnotaSvetlosti->setText(procenta(m_svetlost));
+    Hodnota(1)->setText(stupne(m_odstin));
+    Hodnota(2)->setText(procenta(m_sytost));
+    Hodnota(3)->setText(procenta(m_svetlost));
 }

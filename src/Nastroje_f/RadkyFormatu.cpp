@@ -90,6 +90,19 @@ void TRadekFormatu::keyPressEvent(QKeyEvent *udalost)
     QLineEdit::keyPressEvent(udalost);
 }
 
+// Wide enough that the longest text of its format shows whole.
+int TRadkyFormatu::SirkaRadku(const QLineEdit *radek, int format)
+{
+    int sirka = 150;
+    for (TColor vzor : {TColor(0), MaxBarva, RGBBarva(255, 128, 0), RGBBarva(18, 52, 86),
+                        RGBBarva(128, 128, 128), RGBBarva(0, 0, 255)}) {
+        const QString text = TextFormatu(vzor, EFormat(format));
+        // The frame and the text margins of the field.
+        sirka = std::max(sirka, radek->fontMetrics().horizontalAdvance(text) + 16);
+    }
+    return sirka;
+}
+
 TRadkyFormatu::TRadkyFormatu(QWidget *parent)
     : QWidget(parent), m_mrizka(new QGridLayout(this)), m_chyba(new QLabel(this))
 {
@@ -109,7 +122,7 @@ void TRadkyFormatu::PridejRadek(int format)
     popisek->setObjectName(QStringLiteral("La_Format") + popis.jmeno);
     auto *radek = new TRadekFormatu(format, this);
     radek->setObjectName(QStringLiteral("Ed_Format") + popis.jmeno);
-    radek->setMinimumWidth(150);
+    radek->setMinimumWidth(SirkaRadku(radek, format));
     popisek->setBuddy(radek);
     auto *kopirovat = new QPushButton(QCoreApplication::translate(kontext, "Kopírovat"), this);
     kopirovat->setObjectName(QStringLiteral("Tl_Kopirovat") + popis.jmeno);

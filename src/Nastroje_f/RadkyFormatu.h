@@ -49,6 +49,7 @@ signals:
     void BarvaZadana(TColor barva, const QString &puvod);
 
 private:
+    static int SirkaRadku(const QLineEdit *radek, int format);
     void PridejRadek(int format);
     void Zadano(TRadekFormatu *radek);
     void Kopiruj(int format);
