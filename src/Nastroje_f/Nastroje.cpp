@@ -98,9 +98,9 @@ TNastroje::~TNastroje() = default;
 void TNastroje::PripojUdalosti()
 {
     connect(ui->Ed_Barva, &TPoleBarvy::BarvaZadana, this,
-            [this](TColor barva) { emit BarvaVybrana(barva, ui->Ed_Barva->objectName()); });
-    connect(ui->Pa_Formaty, &TRadkyFormatu::BarvaZadana, this, &TNastroje::BarvaVybrana);
-    connect(ui->Pa_Vyber, &TPanelVyberu::BarvaZmenena, this, &TNastroje::BarvaVybrana);
+            [this](TColor barva) { Vysli(barva, ui->Ed_Barva->objectName()); });
+    connect(ui->Pa_Formaty, &TRadkyFormatu::BarvaZadana, this, &TNastroje::Vysli);
+    connect(ui->Pa_Vyber, &TPanelVyberu::BarvaZmenena, this, &TNastroje::Vysli);
     connect(ui->Ed_DruhaBarva, &QLineEdit::textEdited, this, &TNastroje::DruhaBarvaZmenena);
     connect(ui->Tl_Bila, &QPushButton::clicked, this, [this] { NastavDruhou(MaxBarva); });
     connect(ui->Tl_Cerna, &QPushButton::clicked, this, [this] { NastavDruhou(0); });
@@ -109,15 +109,34 @@ void TNastroje::PripojUdalosti()
     for (TVzorek *v : m_vzorky)
         connect(v, &TVzorek::clicked, this, [this, v] {
             if (v->MaBarvu())
-                emit BarvaVybrana(v->Barva(), puvodHistorie);
+                Vysli(v->Barva(), puvodHistorie);
         });
     connect(ui->Tl_VymazatHistorii, &QPushButton::clicked, &m_historie, &THistorie::Vymaz);
     connect(ui->Tl_UlozitPaletu, &QPushButton::clicked, this, &TNastroje::UlozitPaletu);
     connect(&m_historie, &THistorie::Zmenena, this, &TNastroje::ObnovHistorii);
 }
 
+// The owner writes a colour channel by channel and shows each step here; the
+// steps between are colours nobody chose, and read back into the sliders
+// they would move them (a hue lost on the way through a grey). So while a
+// colour of this window goes out, only the last one shown counts.
+void TNastroje::Vysli(TColor barva, const QString &puvod)
+{
+    const bool vnoreno = m_vysila;
+    m_vysila = true;
+    m_odlozena = barva;
+    emit BarvaVybrana(barva, puvod);
+    m_vysila = vnoreno;
+    if (!vnoreno)
+        Zobraz(m_odlozena);
+}
+
 void TNastroje::Zobraz(TColor barva)
 {
+    if (m_vysila) {
+        m_odlozena = barva;
+        return;
+    }
     m_barva = barva;
     const bool mala = m_hodnoty.VelikostPismenUkladani == 1;
     ui->Pa_Formaty->Zobraz(barva, mala);
@@ -171,12 +190,12 @@ void TNastroje::Prohodit()
     const TColor puvodni = m_barva;
     const TColor druha = m_druha;
     NastavDruhou(puvodni);
-    emit BarvaVybrana(druha, puvodProhodit);
+    Vysli(druha, puvodProhodit);
 }
 
 void TNastroje::DosahnoutAA()
 {
-    emit BarvaVybrana(OdstinSKontrastem(m_barva, m_druha, normalniAA), puvodDosahnoutAA);
+    Vysli(OdstinSKontrastem(m_barva, m_druha, normalniAA), puvodDosahnoutAA);
 }
 
 void TNastroje::ObnovKontrast()

@@ -58,6 +58,7 @@ protected:
 
 private:
     void PripojUdalosti();
+    void Vysli(TColor barva, const QString &puvod);
     QSize VnejsiVelikost();
     void PolozVedle();
     void DruhaBarvaZmenena();
@@ -76,6 +77,8 @@ private:
     TColor m_barva = 0;
     TColor m_druha = MaxBarva;
     bool m_umisteno = false;
+    bool m_vysila = false;
+    TColor m_odlozena = 0;
     // Placed beside the main window, which it then follows.
     bool m_vedle = true;
 };

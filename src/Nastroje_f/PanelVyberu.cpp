@@ -128,6 +128,13 @@ TPanelVyberu::TPanelVyberu(QWidget *parent)
             hodnota(&m_sytost, m_hslSytost->objectName()));
     connect(m_hslSvetlost, &QSlider::valueChanged, this,
             hodnota(&m_svetlost, m_hslSvetlost->objectName()));
+    // Letting go ends a drag: the colour is offered once more, so that the
+    // owner's settling starts counting from the release.
+    for (TProuzek *p : findChildren<TProuzek *>())
+        connect(p, &QSlider::sliderReleased, this,
+                [this, p] { emit BarvaZmenena(m_barva, p->objectName()); });
+    connect(m_plocha, &TPlochaBarvy::TazeniSkoncilo, this,
+            [this] { emit BarvaZmenena(m_barva, m_plocha->objectName()); });
     connect(m_plocha, &TPlochaBarvy::Zmena, this, [this](int s, int l) {
         m_sytost = s;
         m_svetlost = l;

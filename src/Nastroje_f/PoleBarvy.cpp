@@ -22,7 +22,8 @@ void TPoleBarvy::NastavPopisekChyby(QLabel *popisek)
 
 void TPoleBarvy::Zobraz(const QString &text)
 {
-    if (hasFocus() || this->text() == text)
+    // A field with focus that the user has not typed in still follows.
+    if ((hasFocus() && isModified()) || this->text() == text)
         return;
     setText(text);
     setCursorPosition(0);

@@ -20,7 +20,7 @@ public:
     void NastavPopisekChyby(QLabel *popisek);
 
     // Shows `text` (the colour in the copy format) unless the user is
-    // typing here.
+    // typing here (it has focus and was typed in).
     void Zobraz(const QString &text);
     bool MaChybu() const { return m_chyba; }
 

@@ -75,14 +75,22 @@ int TProuzek::HodnotaNaBode(QPoint bod) const
 
 QPoint TProuzek::BodHodnoty(int hodnota) const
 {
+    // The pixel whose value is nearest: with more values than pixels not
+    // every value has one of its own.
     const bool vodorovne = orientation() == Qt::Horizontal;
-    const int tahlo = DelkaTahla();
-    const int delkaDrahy = (vodorovne ? width() : height()) - tahlo;
-    const bool obracene = vodorovne ? invertedAppearance() : !invertedAppearance();
-    const int pozice = QStyle::sliderPositionFromValue(minimum(), maximum(), hodnota,
-                                                       std::max(1, delkaDrahy), obracene) +
-                       tahlo / 2;
-    return vodorovne ? QPoint(pozice, height() / 2) : QPoint(width() / 2, pozice);
+    const QRect draha = Draha();
+    const int od = vodorovne ? draha.left() : draha.top();
+    const int po = vodorovne ? draha.right() : draha.bottom();
+    int nejlepsi = od;
+    int odchylka = INT_MAX;
+    for (int p = od; p <= po; ++p) {
+        const int d = std::abs(HodnotaNaBode(vodorovne ? QPoint(p, 0) : QPoint(0, p)) - hodnota);
+        if (d < odchylka) {
+            odchylka = d;
+            nejlepsi = p;
+        }
+    }
+    return vodorovne ? QPoint(nejlepsi, height() / 2) : QPoint(width() / 2, nejlepsi);
 }
 
 void TProuzek::Vykresli()
