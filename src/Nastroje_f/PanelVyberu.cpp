@@ -71,8 +71,10 @@ TPanelVyberu::TPanelVyberu(QWidget *parent)
     m_pruhOdstinu->NastavBarvy([](int h, bool *) { return naRgb(hsl(h, 100, 50)); });
 
     auto *radekPlochy = new QHBoxLayout;
-    radekPlochy->addWidget(m_plocha, 1);
+    radekPlochy->addStretch();
+    radekPlochy->addWidget(m_plocha);
     radekPlochy->addWidget(m_pruhOdstinu);
+    radekPlochy->addStretch();
     svisle->addLayout(radekPlochy);
     svisle->addLayout(m_mrizka);
 

@@ -26,9 +26,8 @@ TPlochaBarvy::TPlochaBarvy(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QSizePolicy zasady(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    zasady.setHeightForWidth(true);
-    setSizePolicy(zasady);
+    // Square and small enough that the tools window fits a small screen.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void TPlochaBarvy::Nastav(int odstin, int sytost, int svetlost)

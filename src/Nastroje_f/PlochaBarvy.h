@@ -28,10 +28,8 @@ public:
     QPoint BodParu(int sytost, int svetlost) const;
     void ParNaBode(QPoint bod, int *sytost, int *svetlost) const;
 
-    QSize sizeHint() const override { return {180, 180}; }
+    QSize sizeHint() const override { return {140, 140}; }
     QSize minimumSizeHint() const override { return {100, 100}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int sirka) const override { return sirka; }
 
 signals:
     // The user moved the marker.

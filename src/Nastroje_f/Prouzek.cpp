@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int tloustka = 18;
+constexpr int tloustka = 16;
 constexpr int delka = 160;
 
 } // namespace
