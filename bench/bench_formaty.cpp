@@ -1,11 +1,13 @@
-// The colour text formats: writing one colour in all eight formats (the
-// nearest name among the 140 HTML colours included), and pasting a text of
-// megabytes in one of the marked forms.
+// The colour text formats: writing one colour in all fourteen formats (the
+// nearest name among the 140 HTML colours included), reading each CSS Color 4
+// form, and pasting a text of megabytes in one of the marked forms.
 //
 //   build/bench/bench_formaty        (QT_QPA_PLATFORM=offscreen for headless runs)
+//   build/bench/bench_formaty exhaustiveRoundTrip   (minutes: every colour, every exact format)
 //
 // Figures are the thread's CPU time. allFormatsPerColour prints the median
-// microseconds per colour (goal: under 20). pasteStaysLinear prints the paste time of 1, 2 and 4 MB texts and the
+// microseconds per colour (goal: under 20); readCssForm the median
+// microseconds per read of each new form (goal: under 5). pasteStaysLinear prints the paste time of 1, 2 and 4 MB texts and the
 // ratio 4 MB / 1 MB, which stays near 4 when the paste is linear;
 // importStaysLinear the same for the import alone, which the clipboard's
 // copies of the text do not blur.
@@ -102,8 +104,68 @@ private slots:
             casy.push_back(casVlakna() - t);
         }
         const double us = BenchPomucky::Median(casy) / 1000.0 / double(barvy.size());
-        std::printf("all 8 formats and the nearest name: %.2f us per colour (median of 15 x %zu colours)\n", us,
-                    barvy.size());
+        std::printf("all %d formats and the nearest name: %.2f us per colour (median of 15 x %zu colours)\n",
+                    PocetFormatu, us, barvy.size());
+    }
+
+    void readCssForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        const char *texty[] = {
+            "oklch(73.189% 0.18580 52.98)",
+            "oklch(0.7 0.4 30)", // outside sRGB: the gamut mapping's search
+            "OKLAB(73.189% 0.11186 0.14836)",
+            "LAB(67.82 45.49 74.84)",
+            "LCH(67.82 87.58 58.71)",
+            "HWB(30.1 0.0% 0.0%)",
+            "COLOR(DISPLAY-P3 0.9361 0.5290 0.1987)",
+            "color(display-p3 1 0 0)", // outside sRGB
+            "color(rec2020 0.2 0.4 0.6 / 50%)",
+            "rgb(100% 50% 0% / .5)",
+            "hsla(30, 100%, 50%, 0.5)",
+            "#FF800080",
+        };
+        for (const char *t : texty)
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+
+    // The whole paste rule, as the clipboard's text reaches it.
+    void readCssForm()
+    {
+        QFETCH(QString, text);
+        const int pocet = 20000;
+        std::vector<qint64> casy;
+        for (int i = 0; i < 9; ++i) {
+            const qint64 t = casVlakna();
+            for (int j = 0; j < pocet; ++j)
+                if (ImportujTextBarvy(text, ZdrojSchranka).zapisy.size() != 3)
+                    QFAIL("not read");
+            casy.push_back(casVlakna() - t);
+        }
+        std::printf("read %s: %.3f us (median of 9 x %d)\n", qPrintable(text),
+                    BenchPomucky::Median(casy) / 1000.0 / pocet, pocet);
+    }
+
+    // Every colour written in every exact format and read back, as one figure.
+    void exhaustiveRoundTrip()
+    {
+        if (!QCoreApplication::arguments().contains(QStringLiteral("exhaustiveRoundTrip")))
+            QSKIP("minutes long: run it by name");
+        const EFormat formaty[] = {EFormat::Dec,   EFormat::Hex,   EFormat::Rgb, EFormat::Seznam,
+                                   EFormat::Float, EFormat::Oklch, EFormat::Oklab, EFormat::Lab,
+                                   EFormat::Lch,   EFormat::Hwb,   EFormat::P3};
+        const qint64 t = casVlakna();
+        qint64 chyb = 0;
+        for (TColor c = 0; c <= MaxBarva; ++c)
+            for (EFormat f : formaty) {
+                const TImportBarvy v = ImportujTextBarvy(TextFormatu(c, f), ZdrojSchranka);
+                chyb += v.zapisy.size() != 3
+                        || RGBBarva(v.zapisy[0].hodnota, v.zapisy[1].hodnota, v.zapisy[2].hodnota) != c;
+            }
+        const double s = (casVlakna() - t) / 1e9;
+        std::printf("exhaustive round trip, %zu formats x 16777216 colours: %.1f s CPU, %lld colours not back\n",
+                    std::size(formaty), s, chyb);
+        QCOMPARE(chyb, qint64(0));
     }
 
     void nearestName()

@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
         // The exact text formats read back too; HSL and HSV land nearby.
         for (EFormat format : {EFormat::Dec, EFormat::Hex, EFormat::Rgb, EFormat::Seznam, EFormat::Float,
-                               EFormat::Hsl, EFormat::Hsv})
+                               EFormat::Hsl, EFormat::Hsv, EFormat::Oklch, EFormat::Oklab, EFormat::Lab,
+                               EFormat::Lch, EFormat::Hwb, EFormat::P3})
             for (bool mala : {false, true}) {
                 const TImportBarvy zpet = ImportujTextBarvy(TextFormatu(RGBBarva(r, g, b), format, mala), zdroj);
                 over(zpet.chyba == EChybaImportu::Zadna && zpet.zapisy.size() == 3);

@@ -62,6 +62,10 @@
         <source>%1 je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).</source>
         <translation>%1 holds a colour as three decimal numbers, but one of them is outside the allowed range (0 - 1).</translation>
     </message>
+    <message>
+        <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS (hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.</source>
+        <translation>%1 holds a color in the form of a CSS function (hwb, lab, lch, oklab, oklch or color), but its structure is wrong, its color space is unknown or one of its values is not one CSS accepts.</translation>
+    </message>
 </context>
 <context>
     <name>IniSoubor</name>
@@ -217,6 +221,25 @@
     <message>
         <source>&apos;%1&apos; není platné šestnáctkové číslo.</source>
         <translation>&apos;%1&apos; is not a valid hexadecimal number.</translation>
+    </message>
+</context>
+<context>
+    <name>Sablona</name>
+    <message>
+        <source>Šablona je prázdná.</source>
+        <translation>The template is empty.</translation>
+    </message>
+    <message>
+        <source>V šabloně je samotná závorka „}“; jako znak se píše „}}“.</source>
+        <translation>The template holds a lone “}”; write “}}” for the character.</translation>
+    </message>
+    <message>
+        <source>V šabloně chybí zavírací závorka „}“ za „%1“; jako znak se píše „{{“.</source>
+        <translation>The template lacks a closing “}” after “%1”; write “{{” for the character.</translation>
+    </message>
+    <message>
+        <source>Neznámý zástupný symbol „{%1}“ v šabloně. Známé jsou: %2.</source>
+        <translation>Unknown placeholder “{%1}” in the template. Known ones: %2.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +522,18 @@
         <source>Po výběru z obrazovky zkopírovat barvu do schránky</source>
         <translation>Copy the colour to the clipboard after picking it from the screen</translation>
     </message>
+    <message>
+        <source>Vlastní formát kopírování</source>
+        <translation>Your own copy format</translation>
+    </message>
+    <message>
+        <source>Kopírovat podle šablony místo zvoleného typu</source>
+        <translation>Copy by the template instead of the chosen type</translation>
+    </message>
+    <message>
+        <source>Zástupné symboly: %1; znaky { a } se píší {{ a }}.</source>
+        <translation>Placeholders: %1; write {{ and }} for the characters { and }.</translation>
+    </message>
 </context>
 <context>
     <name>TNastroje</name>
@@ -657,6 +692,42 @@
     <message>
         <source>Pigmo – historie</source>
         <translation>Pigmo – history</translation>
+    </message>
+    <message>
+        <source>Formáty CSS a vlastní šablona</source>
+        <translation>CSS formats and your own template</translation>
+    </message>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLab</source>
+        <translation>OKLab</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>LCh</source>
+        <translation>LCh</translation>
+    </message>
+    <message>
+        <source>HWB</source>
+        <translation>HWB</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>Šablona</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Zkopírovat barvu podle vlastní šablony z nastavení</source>
+        <translation>Copy the color by your own template from the settings</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "Hlavni_f/Hlavni.h"
 
 #include "Jadro/ImportBarvy.h"
+#include "Jadro/Sablona.h"
 #include "ui_Hlavni.h"
 #include "Jadro/Texty.h"
 #include "util/Zpravy.h"
@@ -26,6 +27,15 @@ void THlavni::NactiBarvuZTextu(const QString &text, int zdroj)
 
 void THlavni::Akce_KopirovatExecute()
 {
+    // The user's template when it is chosen and fillable; a file edited by
+    // hand into a wrong one falls back to the chosen format.
+    if (IniHodnoty.KopirovatSablonou && OverSablonu(IniHodnoty.SablonaKopie)) {
+        const TColor barva =
+            RGBBarva(ui->RTrack->value(), ui->GTrack->value(), ui->BTrack->value());
+        QGuiApplication::clipboard()->setText(
+            TextSablony(IniHodnoty.SablonaKopie, barva, IniHodnoty.VelikostPismenUkladani == 1));
+        return;
+    }
     // Formats 0 and 1 copy what the field shows, a half-typed value included.
     const QString text = TextKopie(IniHodnoty.FormatUkladani, IniHodnoty.VelikostPismenUkladani,
                                    ui->DECEdit->text(), ui->HEXEdit->text(), ui->RTrack->value(),

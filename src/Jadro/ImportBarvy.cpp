@@ -64,6 +64,15 @@ void importHex(const QString &text, TImportBarvy &vysledek)
         vysledek.chyba = EChybaImportu::HexDelka;
         return;
     }
+    // The alpha digits of #RGBA and #RRGGBBAA are checked first, so that a
+    // bad one changes no channel, and are then dropped: Pigmo holds an
+    // opaque colour.
+    if (n == 5 || n == 9)
+        for (qsizetype i = n - (n == 5 ? 1 : 2); i < n; ++i)
+            if (hexHodnota(znaky[i]) < 0) {
+                vysledek.chyba = EChybaImportu::HexNeocekavana;
+                return;
+            }
     QList<uint> plne = znaky;
     if (n == 4 || n == 5)
         plne = {znaky[0], znaky[1], znaky[1], znaky[2], znaky[2], znaky[3], znaky[3]};
@@ -77,14 +86,6 @@ void importHex(const QString &text, TImportBarvy &vysledek)
         }
         vysledek.zapisy.push_back({kanal, h * 16 + l});
     }
-    // The alpha digits of #RGBA and #RRGGBBAA must be digits too, and are
-    // then dropped: Pigmo holds an opaque colour.
-    if (n == 5 || n == 9)
-        for (qsizetype i = n - (n == 5 ? 1 : 2); i < n; ++i)
-            if (hexHodnota(znaky[i]) < 0) {
-                vysledek.chyba = EChybaImportu::HexNeocekavana;
-                return;
-            }
 }
 
 } // namespace

@@ -29,6 +29,10 @@ struct TIniHodnoty {
     int VelikostPismenUkladani = 0;
     // Copy a colour picked from the screen to the clipboard at once.
     bool KopirovatPoVyberu = false;
+    // The user's own copy format (see Sablona.h), and whether the copy
+    // command uses it instead of FormatUkladani.
+    QString SablonaKopie = QStringLiteral("{hex}");
+    bool KopirovatSablonou = false;
     QString Link01 = VychoziLink01();
     // The language of the user interface (Jazyk::TVolba): 0 follows the system.
     int Jazyk = 0;

@@ -62,6 +62,8 @@ const std::vector<TKlic> &klice()
         {"Formular", "FormatUkladani", &TIniHodnoty::FormatUkladani},
         {"Formular", "VelikostPismenUkladani", &TIniHodnoty::VelikostPismenUkladani},
         {"Formular", "KopirovatPoVyberu", &TIniHodnoty::KopirovatPoVyberu},
+        {"Formular", "SablonaKopie", &TIniHodnoty::SablonaKopie},
+        {"Formular", "KopirovatSablonou", &TIniHodnoty::KopirovatSablonou},
         {"Formular", "Jazyk", &TIniHodnoty::Jazyk},
         {"Adresy", "Link01", &TIniHodnoty::Link01},
     };
@@ -392,9 +394,9 @@ QList<TColor> TIniSoubor::NactiHistorii() const
 bool TIniSoubor::ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba) const
 {
     std::vector<const TKlic *> zapisovane;
-    for (const char *nazev : {"FormatUkladani", "VelikostPismenUkladani", "PamatovatFormulare",
-                              "PamatovatBarvu", "KopirovatPoVyberu", "Jazyk",
-                              "Link01"})
+    for (const char *nazev :
+         {"FormatUkladani", "VelikostPismenUkladani", "PamatovatFormulare", "PamatovatBarvu",
+          "KopirovatPoVyberu", "Jazyk", "SablonaKopie", "KopirovatSablonou", "Link01"})
         zapisovane.push_back(&klic(QLatin1String(nazev)));
     return zapis(m_cesta, zapisovane, hodnoty, TStartHodnoty(), chyba);
 }

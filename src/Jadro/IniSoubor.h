@@ -39,8 +39,8 @@ public:
     QList<TColor> NactiHistorii() const;
 
     // The settings dialog's OK: "FormatUkladani", "VelikostPismenUkladani",
-    // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu" in
-    // [Formular], "Link01" in [Adresy].
+    // "PamatovatFormulare", "PamatovatBarvu", "KopirovatPoVyberu", "Jazyk",
+    // "SablonaKopie", "KopirovatSablonou" in [Formular], "Link01" in [Adresy].
     bool ZapisNastaveni(const TIniHodnoty &hodnoty, QString *chyba = nullptr) const;
 
 private:

@@ -6,11 +6,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Sablona", text);
-}
-
 const char *const kanaly[] = {"r", "g", "b"};
 
 // The text of one placeholder's name, or false when there is no such one.
@@ -52,7 +47,7 @@ bool projdi(const QString &sablona, TColor barva, bool mala, QString *vysledek, 
 {
     if (sablona.isEmpty()) {
         if (chyba)
-            *chyba = tr("Šablona je prázdná.");
+            *chyba = QCoreApplication::translate("Sablona", "Šablona je prázdná.");
         return false;
     }
     for (qsizetype i = 0; i < sablona.size(); ++i) {
@@ -61,7 +56,8 @@ bool projdi(const QString &sablona, TColor barva, bool mala, QString *vysledek, 
         if (c == QLatin1Char('}')) {
             if (!zdvojena) {
                 if (chyba)
-                    *chyba = tr("V šabloně je samotná závorka „}“; jako znak se píše „}}“.");
+                    *chyba = QCoreApplication::translate(
+                        "Sablona", "V šabloně je samotná závorka „}“; jako znak se píše „}}“.");
                 return false;
             }
             if (vysledek)
@@ -79,7 +75,9 @@ bool projdi(const QString &sablona, TColor barva, bool mala, QString *vysledek, 
             if (konec < 0 || (dalsi >= 0 && dalsi < konec)) {
                 if (chyba)
                     *chyba =
-                        tr("V šabloně chybí zavírací závorka „}“ za „%1“; jako znak se píše „{{“.")
+                        QCoreApplication::translate(
+                            "Sablona",
+                            "V šabloně chybí zavírací závorka „}“ za „%1“; jako znak se píše „{{“.")
                             .arg(sablona.mid(i, 20));
                 return false;
             }
@@ -87,8 +85,10 @@ bool projdi(const QString &sablona, TColor barva, bool mala, QString *vysledek, 
             QString text;
             if (!hodnotaSymbolu(nazev, barva, mala, vysledek ? &text : nullptr)) {
                 if (chyba)
-                    *chyba = tr("Neznámý zástupný symbol „{%1}“ v šabloně. Známé jsou: %2.")
-                                 .arg(nazev.left(40).toString(), ZastupneSymboly());
+                    *chyba =
+                        QCoreApplication::translate(
+                            "Sablona", "Neznámý zástupný symbol „{%1}“ v šabloně. Známé jsou: %2.")
+                            .arg(nazev.left(40).toString(), ZastupneSymboly());
                 return false;
             }
             if (vysledek)

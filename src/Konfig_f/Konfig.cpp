@@ -1,6 +1,7 @@
 #include "Konfig_f/Konfig.h"
 
 #include "Jadro/IniSoubor.h"
+#include "Jadro/Sablona.h"
 #include "ui_Konfig.h"
 #include "util/Platforma.h"
 #include "util/Vzhled.h"
@@ -60,6 +61,8 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
                                                        ui->ChB_PamatovatBarvu, ui->La_Link01})
         w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
     move(Platforma::VycentrujNaObrazovce(frameGeometry().size(), this));
+    ui->Ed_SablonaKopie->setToolTip(
+        tr("Zástupné symboly: %1; znaky { a } se píší {{ a }}.").arg(ZastupneSymboly()));
 
     m_formatUkladani = skupina(this, {ui->RB_FormatDEC, ui->RB_FormatHEX, ui->RB_FormatRGB,
                                       ui->RB_FormatHodnoty});
@@ -77,6 +80,9 @@ TKonfig::TKonfig(TIniHodnoty &IniHodnoty, QString cestaNastaveni, QWidget *paren
             &TKonfig::ChB_PamatovatFormulareClick);
     connect(ui->ChB_KopirovatPoVyberu, &QCheckBox::toggled, this,
             &TKonfig::ChB_PamatovatFormulareClick);
+    connect(ui->ChB_KopirovatSablonou, &QCheckBox::toggled, this,
+            &TKonfig::ChB_PamatovatFormulareClick);
+    connect(ui->Ed_SablonaKopie, &QLineEdit::textChanged, this, &TKonfig::Ed_Link01Change);
     connect(ui->Ed_Link01, &QLineEdit::textChanged, this, &TKonfig::Ed_Link01Change);
     connect(ui->CB_Jazyk, &QComboBox::currentIndexChanged, this, &TKonfig::Ed_Link01Change);
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &TKonfig::Tl_OkClick);
@@ -95,6 +101,8 @@ void TKonfig::FormCreate()
     ui->ChB_PamatovatBarvu->setChecked(m_iniHodnoty.PamatovatBarvu);
     ui->ChB_KopirovatPoVyberu->setChecked(m_iniHodnoty.KopirovatPoVyberu);
     ui->Ed_Link01->setText(m_iniHodnoty.Link01);
+    ui->ChB_KopirovatSablonou->setChecked(m_iniHodnoty.KopirovatSablonou);
+    ui->Ed_SablonaKopie->setText(m_iniHodnoty.SablonaKopie);
     ui->CB_Jazyk->setCurrentIndex(std::clamp(m_iniHodnoty.Jazyk, 0, ui->CB_Jazyk->count() - 1));
     // Last: filling the controls above fires their change handlers, which
     // enable OK, and the dialog must open with nothing to confirm.
@@ -109,12 +117,24 @@ void TKonfig::Ed_Link01Change() { ui->Tl_Ok->setEnabled(true); }
 
 void TKonfig::Tl_OkClick()
 {
+    // A template the copy could not fill is not stored; the dialog stays
+    // open with the fault named. An empty field is no template in use.
+    const QString sablona = ui->Ed_SablonaKopie->text();
+    QString chybaSablony;
+    if ((ui->ChB_KopirovatSablonou->isChecked() || !sablona.isEmpty()) &&
+        !OverSablonu(sablona, &chybaSablony)) {
+        ZobrazZpravu(chybaSablony);
+        ui->Ed_SablonaKopie->setFocus();
+        return;
+    }
     m_iniHodnoty.FormatUkladani = m_formatUkladani->checkedId();
     m_iniHodnoty.VelikostPismenUkladani = m_velikostPismen->checkedId();
     m_iniHodnoty.PamatovatFormulare = ui->ChB_PamatovatFormulare->isChecked();
     m_iniHodnoty.PamatovatBarvu = ui->ChB_PamatovatBarvu->isChecked();
     m_iniHodnoty.KopirovatPoVyberu = ui->ChB_KopirovatPoVyberu->isChecked();
     m_iniHodnoty.Link01 = ui->Ed_Link01->text();
+    m_iniHodnoty.SablonaKopie = sablona;
+    m_iniHodnoty.KopirovatSablonou = ui->ChB_KopirovatSablonou->isChecked();
     m_iniHodnoty.Jazyk = ui->CB_Jazyk->currentIndex();
 
     // The record already holds the new values; a failed write is reported

@@ -12,9 +12,10 @@ namespace Ui {
 class TKonfig;
 }
 
-// "Nastavení prostředí": edits six fields of the main window's settings
-// record. Only OK stores anything, and it writes those six keys to the
-// settings file at once.
+// "Nastavení prostředí": edits fields of the main window's settings record,
+// the user's copy template among them. Only OK stores anything, and it writes
+// those keys to the settings file at once; it refuses a template that the
+// copy could not fill.
 class TKonfig : public QDialog {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "Jadro/Kontrast.h"
 #include "Jadro/KontrastniOdstin.h"
 #include "Jadro/PaletaGimp.h"
+#include "Jadro/Sablona.h"
 #include "Jadro/Texty.h"
 #include "Nastroje_f/PanelVyberu.h"
 #include "Nastroje_f/PoleBarvy.h"
@@ -139,11 +140,14 @@ void TNastroje::Zobraz(TColor barva)
     }
     m_barva = barva;
     const bool mala = m_hodnoty.VelikostPismenUkladani == 1;
-    ui->Pa_Formaty->Zobraz(barva, mala);
-    ui->Ed_Barva->Zobraz(TextKopie(m_hodnoty.FormatUkladani, m_hodnoty.VelikostPismenUkladani,
-                                   TextFormatu(barva, EFormat::Dec),
-                                   TextFormatu(barva, EFormat::Hex), CervenaZ(barva),
-                                   ZelenaZ(barva), ModraZ(barva)));
+    ui->Pa_Formaty->Zobraz(barva, mala, m_hodnoty.SablonaKopie);
+    // The copy format, the user's template included when the copy uses it.
+    const bool sablonou = m_hodnoty.KopirovatSablonou && OverSablonu(m_hodnoty.SablonaKopie);
+    ui->Ed_Barva->Zobraz(
+        sablonou ? TextSablony(m_hodnoty.SablonaKopie, barva, mala)
+                 : TextKopie(m_hodnoty.FormatUkladani, m_hodnoty.VelikostPismenUkladani,
+                             TextFormatu(barva, EFormat::Dec), TextFormatu(barva, EFormat::Hex),
+                             CervenaZ(barva), ZelenaZ(barva), ModraZ(barva)));
     ui->Pa_Vyber->Zobraz(barva);
     ObnovKontrast();
 }

@@ -2,6 +2,7 @@
 
 #include "Jadro/Formaty.h"
 #include "Jadro/ImportBarvy.h"
+#include "Jadro/Sablona.h"
 #include "Jadro/Texty.h"
 #include "util/Poznamka.h"
 
@@ -44,6 +45,18 @@ TPopisFormatu popisFormatu(int format)
         return {QStringLiteral("Float"), QStringLiteral("Float")};
     case EFormat::Nazev:
         return {QStringLiteral("Nazev"), QCoreApplication::translate(kontext, "Název")};
+    case EFormat::Oklch:
+        return {QStringLiteral("Oklch"), QStringLiteral("OKLCH")};
+    case EFormat::Oklab:
+        return {QStringLiteral("Oklab"), QStringLiteral("OKLab")};
+    case EFormat::Lab:
+        return {QStringLiteral("Lab"), QStringLiteral("Lab")};
+    case EFormat::Lch:
+        return {QStringLiteral("Lch"), QStringLiteral("LCh")};
+    case EFormat::Hwb:
+        return {QStringLiteral("Hwb"), QStringLiteral("HWB")};
+    case EFormat::P3:
+        return {QStringLiteral("P3"), QStringLiteral("P3")};
     default:
         break;
     }
@@ -109,10 +122,36 @@ TRadkyFormatu::TRadkyFormatu(QWidget *parent)
     m_mrizka->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < PocetFormatu; ++i)
         PridejRadek(i);
+    PridejSablonu(PocetFormatu);
     m_chyba->setObjectName(QStringLiteral("La_ChybaFormatu"));
     m_chyba->setWordWrap(true);
     m_chyba->hide();
-    m_mrizka->addWidget(m_chyba, PocetFormatu, 0, 1, 3);
+    m_mrizka->addWidget(m_chyba, PocetFormatu + 1, 0, 1, 3);
+}
+
+// The user's own copy format from the settings: shown, not typed into.
+void TRadkyFormatu::PridejSablonu(int radek)
+{
+    m_popisekSablony = new QLabel(QCoreApplication::translate(kontext, "Šablona"), this);
+    m_popisekSablony->setObjectName(QStringLiteral("La_FormatSablona"));
+    m_sablona = new QLineEdit(this);
+    m_sablona->setObjectName(QStringLiteral("Ed_FormatSablona"));
+    m_sablona->setReadOnly(true);
+    m_sablona->setMinimumWidth(150);
+    m_kopirovatSablonu = new QPushButton(QCoreApplication::translate(kontext, "Kopírovat"), this);
+    m_kopirovatSablonu->setObjectName(QStringLiteral("Tl_KopirovatSablonu"));
+    m_kopirovatSablonu->setAutoDefault(false);
+    m_kopirovatSablonu->setToolTip(
+        QCoreApplication::translate(kontext, "Zkopírovat barvu podle vlastní šablony z nastavení"));
+    m_mrizka->addWidget(m_popisekSablony, radek, 0);
+    m_mrizka->addWidget(m_sablona, radek, 1);
+    m_mrizka->addWidget(m_kopirovatSablonu, radek, 2);
+    connect(m_kopirovatSablonu, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(m_sablona->text());
+        Poznamka::Ukaz(
+            m_kopirovatSablonu,
+            QCoreApplication::translate(kontext, "Zkopírováno: %1").arg(m_sablona->text()));
+    });
 }
 
 void TRadkyFormatu::PridejRadek(int format)
@@ -137,12 +176,23 @@ void TRadkyFormatu::PridejRadek(int format)
     connect(kopirovat, &QPushButton::clicked, this, [this, format] { Kopiruj(format); });
 }
 
-void TRadkyFormatu::Zobraz(TColor barva, bool mala)
+void TRadkyFormatu::Zobraz(TColor barva, bool mala, const QString &sablona)
 {
     m_barva = barva;
     m_mala = mala;
     for (TRadekFormatu *r : m_radky)
         r->Zobraz(TextFormatu(barva, EFormat(r->Format()), mala));
+    // The template's line is there while the settings hold a template the
+    // copy can fill.
+    const bool platna = !sablona.isEmpty() && OverSablonu(sablona);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_popisekSablony, m_sablona, m_kopirovatSablonu})
+        w->setVisible(platna);
+    const QString text = platna ? TextSablony(sablona, barva, mala) : QString();
+    if (m_sablona->text() != text) {
+        m_sablona->setText(text);
+        m_sablona->setCursorPosition(0);
+    }
 }
 
 void TRadkyFormatu::Zadano(TRadekFormatu *radek)

@@ -42,7 +42,8 @@ class TRadkyFormatu : public QWidget {
 public:
     explicit TRadkyFormatu(QWidget *parent = nullptr);
 
-    void Zobraz(TColor barva, bool mala);
+    // `sablona` is the user's copy template; its line shows while it is valid.
+    void Zobraz(TColor barva, bool mala, const QString &sablona = QString());
 
 signals:
     // A colour typed into a line; `puvod` names the line.
@@ -51,6 +52,7 @@ signals:
 private:
     static int SirkaRadku(const QLineEdit *radek, int format);
     void PridejRadek(int format);
+    void PridejSablonu(int radek);
     void Zadano(TRadekFormatu *radek);
     void Kopiruj(int format);
     void Oznac(TRadekFormatu *radek, const QString &zprava);
@@ -59,6 +61,9 @@ private:
     QGridLayout *m_mrizka;
     QLabel *m_chyba;
     QList<TRadekFormatu *> m_radky;
+    QLabel *m_popisekSablony = nullptr;
+    QLineEdit *m_sablona = nullptr;
+    QPushButton *m_kopirovatSablonu = nullptr;
     TColor m_barva = 0;
     bool m_mala = false;
 };

@@ -47,6 +47,9 @@ QString ocekavanaZprava(EChybaImportu chyba, int zdroj)
     case EChybaImportu::HsvRozsah:
         return s ? QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).")
                  : QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).");
+    case EChybaImportu::CssFunkce:
+        return s ? QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy ve formátu funkce CSS (hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.")
+                 : QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy ve formátu funkce CSS (hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.");
     case EChybaImportu::FloatRozsah:
         return s ? QStringLiteral("Ve schránce je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).")
                  : QStringLiteral("Ve vstupním parametru je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).");
@@ -93,9 +96,12 @@ void pripady()
         {"#F80 short form", QStringLiteral("#F80"), {255, 136, 0}, OK},
         {"#000 short black", QStringLiteral("#000"), {0, 0, 0}, OK},
         {"#ff00f six characters", QStringLiteral("#ff00f"), {}, HEXDELKA},
-        {"#ff00ff00 nine characters", QStringLiteral("#ff00ff00"), {}, HEXDELKA},
+        // With alpha: #RRGGBBAA and #RGBA, the alpha dropped.
+        {"#ff00ff00 with alpha", QStringLiteral("#ff00ff00"), {255, 0, 255}, OK},
+        {"#ff00ff000 ten characters", QStringLiteral("#ff00ff000"), {}, HEXDELKA},
         {"# alone", QStringLiteral("#"), {}, HEXDELKA},
-        {"#ff00 five characters", QStringLiteral("#ff00"), {}, HEXDELKA},
+        {"#ff00 short form with alpha", QStringLiteral("#ff00"), {255, 255, 0}, OK},
+        {"#ff0g alpha not a digit changes nothing", QStringLiteral("#ff0g"), {}, HEXCHYBA},
         {"#ff00gg keeps red and green", QStringLiteral("#ff00gg"), {255, 0}, HEXCHYBA},
         {"#ffgg00 keeps red", QStringLiteral("#ffgg00"), {255}, HEXCHYBA},
         {"#gg0000 keeps nothing", QStringLiteral("#gg0000"), {}, HEXCHYBA},
@@ -120,7 +126,9 @@ void pripady()
         {"RGB(,,) is black", QStringLiteral("RGB(,,)"), {0, 0, 0}, OK},
         {"x, y, z is black", QStringLiteral("x, y, z"), {0, 0, 0}, OK},
         {"RGB(-5, 10, 10) drops the sign", QStringLiteral("RGB(-5, 10, 10)"), {5, 10, 10}, OK},
-        {"RGB(12.7, 0, 0) drops the point", QStringLiteral("RGB(12.7, 0, 0)"), {127, 0, 0}, OK},
+        // A decimal point makes it the CSS function: it no longer drops the point.
+        {"RGB(12.7, 0, 0) is CSS", QStringLiteral("RGB(12.7, 0, 0)"), {13, 0, 0}, OK},
+        {"rgb(100%, 50%, 0%) is CSS", QStringLiteral("rgb(100%, 50%, 0%)"), {255, 128, 0}, OK},
         {"RGB(0, 0, 0000000255) leading zeros", QStringLiteral("RGB(0, 0, 0000000255)"), {0, 0, 255}, OK},
         {"RGB(256, 0, 0)", QStringLiteral("RGB(256, 0, 0)"), {}, RGB},
         {"RGB(0, 256, 0)", QStringLiteral("RGB(0, 256, 0)"), {}, RGB},
@@ -175,7 +183,8 @@ void pripady()
         {"hsl lightness 100.5", QStringLiteral("hsl(30, 100%, 100.5%)"), {}, HSL},
         {"hsl negative hue", QStringLiteral("hsl(-1, 100%, 50%)"), {}, HSL},
         {"hsl two values", QStringLiteral("hsl(30, 100%)"), {}, HSL},
-        {"hsl four values", QStringLiteral("hsl(30, 100%, 50%, 1)"), {}, HSL},
+        {"hsl four values is CSS alpha", QStringLiteral("hsl(30, 100%, 50%, 1)"), {255, 128, 0}, OK},
+        {"hsl five values", QStringLiteral("hsl(30, 100%, 50%, 1, 1)"), {}, HSL},
         {"hsl without closing parenthesis", QStringLiteral("hsl(30, 100%, 50%"), {}, HSL},
         {"hsl percent on the hue", QStringLiteral("hsl(30%, 100%, 50%)"), {}, HSL},
         {"hsl deg on the saturation", QStringLiteral("hsl(30, 100deg, 50%)"), {}, HSL},
@@ -187,7 +196,7 @@ void pripady()
         {"hsv value 101", QStringLiteral("hsv(0, 0%, 101%)"), {}, HSV},
         {"hsv letters", QStringLiteral("hsv(a, b, c)"), {}, HSV},
         // Not the marker: the older rules as before.
-        {"hsla is no marker", QStringLiteral("hsla(30, 100%, 50%, 0.5)"), {}, JINE},
+        {"hsla is CSS", QStringLiteral("hsla(30, 100%, 50%, 0.5)"), {255, 128, 0}, OK},
         {"hs( is no marker", QStringLiteral("hs(30, 100%, 50%)"), {30, 100, 50}, OK},
         {"marker not first", QStringLiteral("x hsl(30, 100%, 50%)"), {30, 100, 50}, OK},
         // CSS space form of the RGB function, only when exactly that.
@@ -196,9 +205,9 @@ void pripady()
         {"rgb(256 0 0)", QStringLiteral("rgb(256 0 0)"), {}, RGB},
         {"rgb(0 0 ninety nines)", QStringLiteral("rgb(0 0 ") + QString(90, QLatin1Char('9')) + QLatin1Char(')'), {}, RGB},
         {"rgb space form with two numbers", QStringLiteral("rgb(1 2)"), {}, JINE},
-        {"rgb space form with four numbers", QStringLiteral("rgb(1 2 3 4)"), {}, JINE},
-        {"rgb space form with a decimal", QStringLiteral("rgb(1.5 2 3)"), {}, JINE},
-        {"rgb space form with alpha", QStringLiteral("rgb(255 128 0 / 50%)"), {}, JINE},
+        {"rgb space form with four numbers", QStringLiteral("rgb(1 2 3 4)"), {}, RGB},
+        {"rgb space form with a decimal", QStringLiteral("rgb(1.5 2 3)"), {2, 2, 3}, OK},
+        {"rgb space form with alpha", QStringLiteral("rgb(255 128 0 / 50%)"), {255, 128, 0}, OK},
         {"rgb space form with a sign", QStringLiteral("rgb(+1 2 3)"), {}, JINE},
         // Three 0-1 numbers, at least one with a decimal point. Before, the
         // RGB rule dropped the points: 0.5, 0.5, 0.5 was 5, 5, 5.
@@ -226,6 +235,12 @@ void pripady()
         {"RED", QStringLiteral("RED"), {255, 0, 0}, OK},
         {"grey spelling", QStringLiteral("grey"), {128, 128, 128}, OK},
         {"two words are no name", QStringLiteral("dark orange"), {}, JINE},
+        {"nearest name reads back", QStringLiteral("~DarkOrange"), {255, 140, 0}, OK},
+        {"tilde alone", QStringLiteral("~"), {}, JINE},
+        // The newer CSS functions, known by their names.
+        {"oklch", QStringLiteral("oklch(73.189% 0.18580 52.98)"), {255, 128, 0}, OK},
+        {"display-p3 mapped into sRGB", QStringLiteral("color(display-p3 1 0 0)"), {255, 11, 12}, OK},
+        {"lab with a letter", QStringLiteral("lab(50 x 0)"), {}, EChybaImportu::CssFunkce},
         {"name with a digit", QStringLiteral("tomato1"), {}, JINE},
     };
     for (const auto &p : tabulka)

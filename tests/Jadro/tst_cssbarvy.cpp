@@ -113,7 +113,7 @@ void TestCssBarvy::cteni_data()
         // Hex with alpha, and the nearest name.
         {"#FF800080", 255, 128, 0, OK},
         {"#f808", 255, 136, 0, OK},
-        {"#FF8000GG", 255, 128, 0, HEX},
+        {"#FF8000GG", 0, 0, 0, HEX},
         {"~DarkOrange", 255, 140, 0, OK},
         {"~darkorange", 255, 140, 0, OK},
     };
@@ -130,8 +130,11 @@ void TestCssBarvy::cteni()
     const TImportBarvy import = ImportujTextBarvy(text, ZdrojSchranka);
     QCOMPARE(import.chyba, chyba);
     QCOMPARE(import.zprava.isEmpty(), chyba == OK);
-    if (chyba != OK && chyba != HEX)
+    if (chyba != OK) {
+        // A bad alpha pair changes no channel.
+        QCOMPARE(import.zapisy.size(), size_t(0));
         return;
+    }
     QCOMPARE(import.zapisy.size(), size_t(3));
     QCOMPARE(RGBBarva(import.zapisy[0].hodnota, import.zapisy[1].hodnota, import.zapisy[2].hodnota),
              barva);

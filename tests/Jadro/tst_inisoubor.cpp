@@ -62,6 +62,8 @@ QVariant pole(const TIniHodnoty &h, const TStartHodnoty &s, const QString &nazev
         {"VelikostPismenUkladani", [&] { return QVariant(h.VelikostPismenUkladani); }},
         {"KopirovatPoVyberu", [&] { return QVariant(h.KopirovatPoVyberu); }},
         {"Jazyk", [&] { return QVariant(h.Jazyk); }},
+        {"SablonaKopie", [&] { return QVariant(h.SablonaKopie); }},
+        {"KopirovatSablonou", [&] { return QVariant(h.KopirovatSablonou); }},
         {"Link01", [&] { return QVariant(h.Link01); }},
     };
     return pole.value(nazev)();
@@ -73,7 +75,7 @@ const QStringList vsechnyKlice = {
     "TabulkaZleva", "TabulkaZhora", "TabulkaSirka", "TabulkaVyska", "TabulkaVybranyObrazek",
     "TabulkaVybranaBarva", "WebZleva", "WebZhora", "UzivBarvyZleva", "UzivBarvyZhora",
     "UzivBarvyVybranaSada", "UzivBarvyVybranaBarva", "FormatUkladani", "VelikostPismenUkladani",
-    "KopirovatPoVyberu", "Jazyk", "Link01"};
+    "KopirovatPoVyberu", "Jazyk", "SablonaKopie", "KopirovatSablonou", "Link01"};
 // clang-format on
 
 // Lists the fields in which two records differ; empty when they match.
@@ -110,6 +112,8 @@ TIniHodnoty vyplnenyZaznam()
     h.FormatUkladani = 2;
     h.VelikostPismenUkladani = 1;
     h.KopirovatPoVyberu = true;
+    h.SablonaKopie = QStringLiteral("0x{rx}{gx}{bx}; {{ {oklch} }}");
+    h.KopirovatSablonou = true;
     h.Link01 = QStringLiteral("https://example.org/barvy?a=1&b=2");
     return h;
 }
@@ -389,6 +393,8 @@ private slots:
                                 "PamatovatBarvu=0\n"
                                 "KopirovatPoVyberu=1\n"
                                 "Jazyk=0\n"
+                                "SablonaKopie=0x{rx}{gx}{bx}; {{ {oklch} }}\n"
+                                "KopirovatSablonou=1\n"
                                 "[Adresy]\n"
                                 "Link01=https://example.org/barvy?a=1&b=2\n"));
     }
@@ -403,6 +409,7 @@ private slots:
                                 "FormatUkladani=0\nVelikostPismenUkladani=0\n"
                                 "PamatovatFormulare=0\nPamatovatBarvu=0\n"
                                 "KopirovatPoVyberu=0\nJazyk=0\n"
+                                "SablonaKopie={hex}\nKopirovatSablonou=0\n"
                                 "\n[Adresy]\nLink01=https://paletton.com/\n"));
     }
 
@@ -498,6 +505,8 @@ private slots:
         ocekavane.insert(25, QByteArray("PamatovatBarvu=0"));
         ocekavane.insert(26, QByteArray("KopirovatPoVyberu=0"));
         ocekavane.insert(27, QByteArray("Jazyk=0"));
+        ocekavane.insert(28, QByteArray("SablonaKopie={hex}"));
+        ocekavane.insert(29, QByteArray("KopirovatSablonou=0"));
         ocekavane.last() = "Link02=https://b.cz/";
         ocekavane[ocekavane.size() - 2] = "Link01=https://a.cz/";
         QCOMPARE(obsahSouboru(cesta()), ocekavane.join(konec) + konec);
@@ -512,7 +521,8 @@ private slots:
         QCOMPARE(obsahSouboru(cesta()),
                  QByteArray("[Formular]\r\nWebZleva=1\r\nFormatUkladani=0\r\n"
                             "VelikostPismenUkladani=0\r\nPamatovatFormulare=0\r\n"
-                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\nJazyk=0\r\n[Adresy]\r\n"
+                            "PamatovatBarvu=0\r\nKopirovatPoVyberu=0\r\nJazyk=0\r\n"
+                            "SablonaKopie={hex}\r\nKopirovatSablonou=0\r\n[Adresy]\r\n"
                             "Link01=https://paletton.com/\r\n"));
 
         QVERIFY(zapisSoubor(cesta(), "[Jina]\na=1"));
@@ -713,7 +723,7 @@ private slots:
         QCOMPARE(prectene.PamatovatBarvu, false);
         QCOMPARE(prectene.TabulkaVybranyObrazek,
                  QStringLiteral("a.bmp PamatovatBarvu=1  [Adresy]"));
-        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 6 + 2);
+        QCOMPARE(obsahSouboru(cesta()).count('\n'), 15 + 1 + 8 + 2);
     }
 
     void opravneniZustavaji()

@@ -1,12 +1,15 @@
 // The settings dialog, opened from the main window's "Nastavení" button:
 // what it shows at opening, when OK becomes usable, what OK stores in the
 // record and writes to Pigmo.ini, and that every other way out stores nothing.
+#include "../Hlavni_f/HlavniPomucky.h"
 #include "Hlavni_f/Hlavni.h"
 #include "Konfig_f/Konfig.h"
 #include "TestPomucky.h"
 #include "util/Platforma.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -108,6 +111,9 @@ private slots:
     void kopiePoVyberu_data();
     void kopiePoVyberu();
     void pridanyOvladacNicNezakryva();
+    void sablonaKopie_data();
+    void sablonaKopie();
+    void sablonaNicNezakryva();
 
 private:
     THlavni &vytvor(const Nastaveni &nastaveni);
@@ -220,7 +226,8 @@ void TestKonfig::okno()
         k.reject();
     }));
     QCOMPARE(titulek, QStringLiteral("Nastavení prostředí"));
-    QCOMPARE(velikost, QSize(424, 363));
+    // The designed size, grown downwards by the template's group.
+    QCOMPARE(velikost, QSize(424, 440));
     QVERIFY(!povoleneZmenyVelikosti);
     QCOMPARE(popisekOdkazu, QStringLiteral("Odkaz http"));
     // Only OK writes; no file appears.
@@ -524,8 +531,6 @@ void TestKonfig::chybaZapisuSeOhlasi()
     QCOMPARE(hlavni.IniHodnoty.FormatUkladani, 1);
 }
 
-QTEST_MAIN(TestKonfig)
-#include "tst_konfig.moc"
 
 // The copy after a pick from the screen: off when the file has no key for
 // it, shown as stored, and written by OK with the other settings.
@@ -594,3 +599,96 @@ void TestKonfig::pridanyOvladacNicNezakryva()
         if (navrh.contains(jmeno))
             QCOMPARE(poloha.topLeft(), navrh.value(jmeno).topLeft());
 }
+
+// The user's template: OK refuses a wrong one with a message that names the
+// fault and keeps the dialog open; a right one is stored, written to
+// Pigmo.ini, and Ctrl+C and "Kopírovat" then copy in it.
+void TestKonfig::sablonaKopie_data()
+{
+    QTest::addColumn<QString>("spatna");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("unknown placeholder") << QStringLiteral("{r};{cmyk}")
+                                         << QStringLiteral("Neznámý zástupný symbol „{cmyk}“ v šabloně.");
+    QTest::newRow("lone brace") << QStringLiteral("{r}}")
+                                << QStringLiteral("V šabloně je samotná závorka „}“; jako znak se píše „}}“.");
+    QTest::newRow("empty while ticked") << QString() << QStringLiteral("Šablona je prázdná.");
+}
+
+void TestKonfig::sablonaKopie()
+{
+    QFETCH(QString, spatna);
+    QFETCH(QString, zprava);
+    THlavni &hlavni = vytvor(vychozi);
+    HlavniPomucky::TLapacZprav lapac;
+    bool otevrenoPoChybe = false;
+    QVERIFY(vKonfiguraci([&](TKonfig &k) {
+        klikni(&k, "ChB_KopirovatSablonou");
+        auto *pole = prvek<QLineEdit>(&k, "Ed_SablonaKopie");
+        QCOMPARE(pole->text(), QStringLiteral("{hex}"));
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Delete);
+        napis(pole, spatna);
+        klikni(&k, "Tl_Ok");
+        otevrenoPoChybe = k.isVisible();
+        pole->selectAll();
+        napis(pole, QStringLiteral("{r};{g};{b} {{{rx}}}"));
+        klikni(&k, "Tl_Ok");
+    }));
+    QVERIFY(otevrenoPoChybe);
+    QCOMPARE(lapac.pocet(), 1);
+    QVERIFY2(lapac.texty.value(0).startsWith(zprava), qPrintable(lapac.texty.value(0)));
+    QCOMPARE(hlavni.IniHodnoty.SablonaKopie, QStringLiteral("{r};{g};{b} {{{rx}}}"));
+    QVERIFY(hlavni.IniHodnoty.KopirovatSablonou);
+    const auto ini = nactiIni(cestaIni());
+    QCOMPARE(ini.value(QStringLiteral("Formular/SablonaKopie")), QStringLiteral("{r};{g};{b} {{{rx}}}"));
+    QCOMPARE(ini.value(QStringLiteral("Formular/KopirovatSablonou")), QStringLiteral("1"));
+
+    prvek<QSlider>(&hlavni, "RTrack")->setValue(255);
+    prvek<QSlider>(&hlavni, "GTrack")->setValue(128);
+    prvek<QSlider>(&hlavni, "BTrack")->setValue(0);
+    QApplication::setActiveWindow(&hlavni);
+    QVERIFY(QTest::qWaitForWindowActive(&hlavni));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("255;128;0 {FF}"));
+    QGuiApplication::clipboard()->clear();
+    klikni(&hlavni, "Tl_Kopirovat");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("255;128;0 {FF}"));
+
+    // Unticked, the chosen format is back.
+    QVERIFY(vKonfiguraci([&](TKonfig &k) {
+        klikni(&k, "ChB_KopirovatSablonou");
+        klikni(&k, "Tl_Ok");
+    }));
+    QApplication::setActiveWindow(&hlavni);
+    QVERIFY(QTest::qWaitForWindowActive(&hlavni));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("33023"));
+    QCOMPARE(lapac.pocet(), 1);
+}
+
+// The template's controls came after the dialog was designed: the dialog
+// grew below its designed size and they sit there, covering nothing.
+void TestKonfig::sablonaNicNezakryva()
+{
+    vytvor(vychozi);
+    QRect skupina;
+    QList<QPair<QString, QRect>> ostatni;
+    QSize velikost;
+    QVERIFY(vKonfiguraci([&](TKonfig &k) {
+        skupina = prvek<QWidget>(&k, "GB_SablonaKopie")->geometry();
+        velikost = k.size();
+        for (QWidget *w : k.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("GB_SablonaKopie"))
+                ostatni << qMakePair(w->objectName(), w->geometry());
+        k.reject();
+    }));
+    QVERIFY(skupina.top() >= 363);
+    QVERIFY(QRect(QPoint(0, 0), velikost).contains(skupina));
+    for (const auto &[jmeno, poloha] : std::as_const(ostatni))
+        QVERIFY2(!poloha.intersects(skupina), qPrintable(jmeno));
+}
+
+QTEST_MAIN(TestKonfig)
+#include "tst_konfig.moc"

@@ -194,6 +194,10 @@ private slots:
     void exportPalety();
     void exportDoNezapisovatelneSlozky();
 
+    void radekSablony_data();
+    void radekSablony();
+    void vejdeSeNaObrazovku();
+
     void poleLibovolneBarvy_data();
     void poleLibovolneBarvy();
     void spatnyTextVPoliBezZpravy_data();
@@ -273,7 +277,10 @@ void TestPanelNastroju::nasledujeHlavniOkno()
     QVERIFY(!n->frameGeometry().intersects(p.hlavni->frameGeometry()) ||
             n->frameGeometry().right() >= p.hlavni->screen()->availableGeometry().right());
     p.hlavni->move(10, 60);
-    QTRY_COMPARE(n->pos().y(), 60);
+    // As far down as the screen lets the whole window go.
+    const QRect plocha = p.hlavni->screen()->availableGeometry();
+    const int y = std::max(plocha.top(), std::min(60, plocha.bottom() + 1 - n->frameGeometry().height()));
+    QTRY_COMPARE(n->pos().y(), y);
 }
 
 void TestPanelNastroju::kazdaZmenaBarvyJeVidet()
@@ -299,22 +306,20 @@ void TestPanelNastroju::kopirovaniRadku_data()
 {
     QTest::addColumn<QString>("tlacitko");
     QTest::addColumn<QString>("text");
-    QTest::newRow("DEC") << "Tl_KopirovatDec"
-                         << "33023";
-    QTest::newRow("HEX") << "Tl_KopirovatHex"
-                         << "#FF8000";
-    QTest::newRow("RGB") << "Tl_KopirovatRgb"
-                         << "RGB(255, 128, 0)";
-    QTest::newRow("seznam") << "Tl_KopirovatSeznam"
-                            << "255, 128, 0";
-    QTest::newRow("HSL") << "Tl_KopirovatHsl"
-                         << "HSL(30, 100%, 50%)";
-    QTest::newRow("HSV") << "Tl_KopirovatHsv"
-                         << "HSV(30, 100%, 100%)";
-    QTest::newRow("float") << "Tl_KopirovatFloat"
-                           << "1.000, 0.502, 0.000";
-    QTest::newRow("název") << "Tl_KopirovatNazev"
-                           << "~DarkOrange";
+    QTest::newRow("DEC") << "Tl_KopirovatDec" << "33023";
+    QTest::newRow("HEX") << "Tl_KopirovatHex" << "#FF8000";
+    QTest::newRow("RGB") << "Tl_KopirovatRgb" << "RGB(255, 128, 0)";
+    QTest::newRow("seznam") << "Tl_KopirovatSeznam" << "255, 128, 0";
+    QTest::newRow("HSL") << "Tl_KopirovatHsl" << "HSL(30, 100%, 50%)";
+    QTest::newRow("HSV") << "Tl_KopirovatHsv" << "HSV(30, 100%, 100%)";
+    QTest::newRow("float") << "Tl_KopirovatFloat" << "1.000, 0.502, 0.000";
+    QTest::newRow("název") << "Tl_KopirovatNazev" << "~DarkOrange";
+    QTest::newRow("OKLCH") << "Tl_KopirovatOklch" << "OKLCH(73.189% 0.18580 52.98)";
+    QTest::newRow("OKLab") << "Tl_KopirovatOklab" << "OKLAB(73.189% 0.11186 0.14836)";
+    QTest::newRow("Lab") << "Tl_KopirovatLab" << "LAB(67.82 45.49 74.84)";
+    QTest::newRow("LCh") << "Tl_KopirovatLch" << "LCH(67.82 87.58 58.71)";
+    QTest::newRow("HWB") << "Tl_KopirovatHwb" << "HWB(30.1 0.0% 0.0%)";
+    QTest::newRow("P3") << "Tl_KopirovatP3" << "COLOR(DISPLAY-P3 0.9361 0.5290 0.1987)";
 }
 
 void TestPanelNastroju::kopirovaniRadku()
@@ -327,13 +332,59 @@ void TestPanelNastroju::kopirovaniRadku()
     QGuiApplication::clipboard()->setText(QStringLiteral("něco jiného"));
     QTest::mouseClick(Najdi<QPushButton>(n, tlacitko.toLatin1().constData()), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
-    // The four copy formats of the main window paste back as the same colour.
-    if (QStringList{"DEC", "HEX", "RGB", "seznam"}.contains(
+    // The four copy formats of the main window and the CSS forms paste back
+    // as the same colour.
+    if (QStringList{"DEC", "HEX", "RGB", "seznam", "OKLCH", "OKLab", "Lab", "LCh", "HWB", "P3"}.contains(
             QLatin1String(QTest::currentDataTag()))) {
         p.nastav(0, 0, 0);
         QTest::mouseClick(p.prvek<QPushButton>("Tl_Vlozit"), Qt::LeftButton);
         QCOMPARE(p.hex(), QStringLiteral("#FF8000"));
     }
+}
+
+// The user's template from the settings has its own line and copy button;
+// a template the copy cannot fill has no line.
+void TestPanelNastroju::radekSablony_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("viditelny");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("template") << QByteArray("[Formular]\nSablonaKopie=0x{rx}{gx}{bx} / {oklch}\n") << true
+                              << QStringLiteral("0xFF8000 / OKLCH(73.189% 0.18580 52.98)");
+    QTest::newRow("lower case") << QByteArray("[Formular]\nSablonaKopie={hex}\nVelikostPismenUkladani=1\n") << true
+                                << QStringLiteral("#ff8000");
+    QTest::newRow("wrong template") << QByteArray("[Formular]\nSablonaKopie={cmyk}\n") << false << QString();
+    QTest::newRow("empty template") << QByteArray("[Formular]\nSablonaKopie=\n") << false << QString();
+}
+
+void TestPanelNastroju::radekSablony()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, viditelny);
+    QFETCH(QString, text);
+    TProgram p(ini);
+    TNastroje *n = p.otevriNastroje();
+    p.nastav(255, 128, 0);
+    auto *tlacitko = Najdi<QPushButton>(n, "Tl_KopirovatSablonu");
+    QCOMPARE(tlacitko->isVisible(), viditelny);
+    QCOMPARE(Najdi<QLineEdit>(n, "Ed_FormatSablona")->isVisible(), viditelny);
+    if (!viditelny)
+        return;
+    QGuiApplication::clipboard()->setText(QStringLiteral("něco jiného"));
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+// With every format line the window still fits the smallest screen of the
+// fit tests, 1280 x 800.
+void TestPanelNastroju::vejdeSeNaObrazovku()
+{
+    TProgram p(QByteArray("[Formular]\nSablonaKopie={r} {g} {b}\n"));
+    TNastroje *n = p.otevriNastroje();
+    p.nastav(255, 255, 255);
+    const QSize velikost = n->sizeHint().expandedTo(n->size());
+    QVERIFY2(velikost.width() <= 1280 && velikost.height() <= 800,
+             qPrintable(QStringLiteral("%1 x %2").arg(velikost.width()).arg(velikost.height())));
 }
 
 void TestPanelNastroju::malaPismenaZNastaveni()

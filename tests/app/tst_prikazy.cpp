@@ -22,7 +22,10 @@ const QString ZpravaHex = QStringLiteral(
     "Neočekávaná chyba při pokusu zpracovat textovou hodnotu barvy vloženou do vstupního parametru.\n");
 const QString ZpravaJine = QStringLiteral(
     "Ve vstupním parametru je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.\n");
-const QString Formaty = QStringLiteral("dec, hex, rgb, list, hsl, hsv, float, name");
+const QString ZnameSymboly = QStringLiteral(
+    "{dec} {hex} {rgb} {list} {hsl} {hsv} {float} {name} {oklch} {oklab} {lab} {lch} {hwb} {p3} "
+    "{r} {g} {b} {rx} {gx} {bx} {rf} {gf} {bf}");
+const QString Formaty = QStringLiteral("dec, hex, rgb, list, hsl, hsv, float, name, oklch, oklab, lab, lch, hwb, p3");
 
 QString radky(std::initializer_list<const char *> r)
 {
@@ -150,6 +153,15 @@ void TestPrikazy::proces_data()
         {"hsv", "HSV(30, 100%, 100%)", "hsv(30, 100%, 100%)"},
         {"float", "1.000, 0.502, 0.000", "1.000, 0.502, 0.000"},
         {"name", "~DarkOrange", "~darkorange"},
+        {"oklch", "OKLCH(73.189% 0.18580 52.98)", "oklch(73.189% 0.18580 52.98)"},
+        {"oklab", "OKLAB(73.189% 0.11186 0.14836)", "oklab(73.189% 0.11186 0.14836)"},
+        {"lab", "LAB(67.82 45.49 74.84)", "lab(67.82 45.49 74.84)"},
+        {"lch", "LCH(67.82 87.58 58.71)", "lch(67.82 87.58 58.71)"},
+        {"hwb", "HWB(30.1 0.0% 0.0%)", "hwb(30.1 0.0% 0.0%)"},
+        {"p3", "COLOR(DISPLAY-P3 0.9361 0.5290 0.1987)", "color(display-p3 0.9361 0.5290 0.1987)"},
+        // The user's own template: a format with a brace.
+        {"{r};{g};{b}", "255;128;0", "255;128;0"},
+        {"{{{hex}}} {rx}", "{#FF8000} FF", "{#ff8000} ff"},
     };
     for (const auto &f : formaty) {
         QTest::addRow("--to %s", f[0]) << QStringList{"--to", f[0], "#FF8000"} << 0
@@ -172,6 +184,20 @@ void TestPrikazy::proces_data()
                                               << QStringLiteral("#FF8800\n") << nic;
     QTest::newRow("exact name has no tilde") << QStringList{"--to", "name", "#ff6347"} << 0
                                              << QStringLiteral("Tomato\n") << nic;
+    QTest::newRow("from oklch") << QStringList{"--to", "hex", "oklch(62.796% 0.25768 29.23)"} << 0
+                                << QStringLiteral("#FF0000\n") << nic;
+    QTest::newRow("from display-p3 outside sRGB") << QStringList{"--to", "{r}, {g}, {b}", "color(display-p3 1 0 0)"}
+                                                  << 0 << QStringLiteral("255, 11, 12\n") << nic;
+    QTest::newRow("from rgb() with percentages") << QStringList{"--to", "hex", "rgb(100%, 50%, 0%)"} << 0
+                                                 << QStringLiteral("#FF8000\n") << nic;
+    QTest::newRow("from the nearest name") << QStringList{"--to", "hex", "~DarkOrange"} << 0
+                                           << QStringLiteral("#FF8C00\n") << nic;
+    QTest::newRow("contrast of css colours") << QStringList{"--contrast", "oklch(1 0 0)", "lab(0 0 0)"} << 0
+                                             << radky({"21.00:1", "AA, běžný text (4.5:1): vyhovuje",
+                                                       "AA, velký text (3:1): vyhovuje",
+                                                       "AAA, běžný text (7:1): vyhovuje",
+                                                       "AAA, velký text (4.5:1): vyhovuje"})
+                                             << nic;
     QTest::newRow("nearest name in lower case") << QStringList{"--lower", "--to", "name", "RebeccaPurple"} << 0
                                                 << QStringLiteral("~darkslateblue\n") << nic;
 
@@ -188,6 +214,14 @@ void TestPrikazy::proces_data()
     QTest::newRow("format in upper case") << QStringList{"--to", "HSL", "red"} << 2 << nic << neznamy.arg("HSL");
     QTest::newRow("unknown format and colour") << QStringList{"--to", "css", "#zz"} << 2 << nic
                                                << neznamy.arg("css");
+    // A wrong template: its fault on standard error, status 2, before the colour.
+    QTest::newRow("unknown placeholder") << QStringList{"--to", "{r} {cmyk}", "#zz"} << 2 << nic
+                                         << QStringLiteral("pigmo: Neznámý zástupný symbol „{cmyk}“ v šabloně. "
+                                                           "Známé jsou: ")
+                                                + ZnameSymboly + QStringLiteral(".\n");
+    QTest::newRow("lone brace") << QStringList{"--to", "}", "red"} << 2 << nic
+                                << QStringLiteral(
+                                       "pigmo: V šabloně je samotná závorka „}“; jako znak se píše „}}“.\n");
 
     // Contrast: the truncated ratio first, then the verdicts.
     QTest::newRow("#777777 on white")

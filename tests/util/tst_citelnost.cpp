@@ -4,6 +4,7 @@
 #include "Dialogy/Dialogy.h"
 #include "Hlavni_f/Hlavni.h"
 #include "Konfig_f/Konfig.h"
+#include "Nastroje_f/Nastroje.h"
 #include "TabulkaBarev_f/TabulkaBarev.h"
 #include "TestProstredi.h"
 #include "Web_f/Web.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTableWidget>
 #include <QTest>
@@ -193,7 +195,7 @@ void TestCitelnost::textyOkenSeVejdou_data()
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("okno");
     for (const char *kod : {"cs", "en"})
-        for (const char *okno : {"Hlavni", "Konfig", "Web", "OProgramu", "TabulkaBarev"})
+        for (const char *okno : {"Hlavni", "Konfig", "Web", "OProgramu", "TabulkaBarev", "Nastroje"})
             QTest::addRow("%s %s", okno, kod) << QString::fromLatin1(kod) << QString::fromLatin1(okno);
 }
 
@@ -218,8 +220,19 @@ void TestCitelnost::textyOkenSeVejdou()
     else if (okno == "TabulkaBarev")
         dialog = std::make_unique<TTabulkaBarev>(m_hlavni->IniHodnoty, m_adresar->path(), m_hlavni.get());
     QWidget *zkoumane = dialog ? dialog.get() : m_hlavni.get();
+    if (okno == "Nastroje") {
+        // Opened as the user opens it; it lives as long as the main window.
+        QTest::mouseClick(m_hlavni->findChild<QPushButton *>(QStringLiteral("Tl_Nastroje")), Qt::LeftButton);
+        zkoumane = m_hlavni->findChild<TNastroje *>();
+        QVERIFY(zkoumane);
+    }
     zkoumane->show();
     QVERIFY(QTest::qWaitForWindowExposed(zkoumane));
+    // The tools window with all its format lines still fits the screen.
+    const QSize obrazovka = zkoumane->screen()->availableGeometry().size();
+    if (okno == "Nastroje")
+        QVERIFY2(zkoumane->width() <= obrazovka.width() && zkoumane->height() <= obrazovka.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(zkoumane->width()).arg(zkoumane->height())));
 
     const QStringList chyby = vady(zkoumane, kod == "en");
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
