@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>%1 je text formátu pro HEX vyjádření odstínu barvy, ale má nevyhovující počet znaků (musí být v šestnáctkovém RGB zápisu např. #ff00ff nebo v jeho zkrácené podobě např. #f0f pro odstín Fuchsia).</source>
-        <translation>%1 holds a colour in HEX notation, but with the wrong number of characters (it must be a hexadecimal RGB value such as #ff00ff, or its short form such as #f0f for Fuchsia).</translation>
+        <translation>%1 holds a color in HEX notation, but with the wrong number of characters (it must be a hexadecimal RGB value such as #ff00ff, or its short form such as #f0f for Fuchsia).</translation>
     </message>
     <message>
         <source>Neočekávaná chyba při pokusu zpracovat textový obsah schránky.</source>
@@ -36,35 +36,43 @@
     </message>
     <message>
         <source>Neočekávaná chyba při pokusu zpracovat textovou hodnotu barvy vloženou do vstupního parametru.</source>
-        <translation>Unexpected error while processing the colour given as the command-line argument.</translation>
+        <translation>Unexpected error while processing the color given as the command-line argument.</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce RGB, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (0 - 255).</source>
-        <translation>%1 holds a colour in the form of the RGB function, but its structure is wrong or one of its values is outside the allowed range (0 - 255).</translation>
+        <translation>%1 holds a color in the form of the RGB function, but its structure is wrong or one of its values is outside the allowed range (0 - 255).</translation>
     </message>
     <message>
         <source>%1 je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má hodnotu mimo povolený rozsah 0 až 16777215.</source>
-        <translation>%1 holds a colour as a number, but its value is outside the allowed range 0 to 16777215.</translation>
+        <translation>%1 holds a color as a number, but its value is outside the allowed range 0 to 16777215.</translation>
     </message>
     <message>
         <source>%1 je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.</source>
-        <translation>%1 holds a colour as a number, but it also contains characters other than digits.</translation>
+        <translation>%1 holds a color as a number, but it also contains characters other than digits.</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).</source>
-        <translation>%1 holds a colour in the form of the HSL function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and lightness 0 - 100 %).</translation>
+        <translation>%1 holds a color in the form of the HSL function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and lightness 0 - 100 %).</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).</source>
-        <translation>%1 holds a colour in the form of the HSV function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and value 0 - 100 %).</translation>
+        <translation>%1 holds a color in the form of the HSV function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and value 0 - 100 %).</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).</source>
-        <translation>%1 holds a colour as three decimal numbers, but one of them is outside the allowed range (0 - 1).</translation>
+        <translation>%1 holds a color as three decimal numbers, but one of them is outside the allowed range (0 - 1).</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS (hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.</source>
         <translation>%1 holds a color in the form of a CSS function (hwb, lab, lch, oklab, oklch or color), but its structure is wrong, its color space is unknown or one of its values is not one CSS accepts.</translation>
+    </message>
+    <message>
+        <source>V poli</source>
+        <translation>The field</translation>
+    </message>
+    <message>
+        <source>%1 je text formátu pro HEX vyjádření odstínu barvy, ale obsahuje i jiné znaky než šestnáctkové číslice 0 - 9 a A - F.</source>
+        <translation>%1 holds a color in HEX form, but it also contains characters other than the hexadecimal digits 0 - 9 and A - F.</translation>
     </message>
 </context>
 <context>
@@ -257,7 +265,7 @@
     </message>
     <message>
         <source>Výběr barvy</source>
-        <translation>Colour selection</translation>
+        <translation>Color selection</translation>
     </message>
     <message>
         <source>DEC</source>
@@ -317,7 +325,7 @@
     </message>
     <message>
         <source>Vyvolá Color dialog</source>
-        <translation>Opens the colour dialog</translation>
+        <translation>Opens the color dialog</translation>
     </message>
     <message>
         <source>Web</source>
@@ -325,7 +333,7 @@
     </message>
     <message>
         <source>Paleta webových barev</source>
-        <translation>Palette of web colours</translation>
+        <translation>Palette of web colors</translation>
     </message>
     <message>
         <source>Z obrázku</source>
@@ -333,7 +341,7 @@
     </message>
     <message>
         <source>Výběr barvy kapátkem z obrázku</source>
-        <translation>Pick a colour from a picture with the eyedropper</translation>
+        <translation>Pick a color from a picture with the eyedropper</translation>
     </message>
     <message>
         <source>Inverze barvy</source>
@@ -341,7 +349,7 @@
     </message>
     <message>
         <source>Vytvoří inverzní odstín barvy</source>
-        <translation>Makes the inverse colour</translation>
+        <translation>Makes the inverse color</translation>
     </message>
     <message>
         <source>Pigmo on-line</source>
@@ -353,7 +361,7 @@
     </message>
     <message>
         <source>Do programu vložit hodnotu barvy jako textový údaj ze schránky</source>
-        <translation>Paste a colour value from the clipboard as text</translation>
+        <translation>Paste a color value from the clipboard as text</translation>
     </message>
     <message>
         <source>Kopírovat</source>
@@ -361,7 +369,7 @@
     </message>
     <message>
         <source>Do schránky vložit nastavenou hodnotu barvy jako textový údaj</source>
-        <translation>Copy the colour value to the clipboard as text</translation>
+        <translation>Copy the color value to the clipboard as text</translation>
     </message>
     <message>
         <source>Nastavení</source>
@@ -389,11 +397,11 @@
     </message>
     <message>
         <source>Vložit hodnotu barvy jako textový údaj ze schránky</source>
-        <translation>Paste a colour value from the clipboard as text</translation>
+        <translation>Paste a color value from the clipboard as text</translation>
     </message>
     <message>
         <source>Kopírovat hodnotu barvy jako textový údaj do schránky</source>
-        <translation>Copy the colour value to the clipboard as text</translation>
+        <translation>Copy the color value to the clipboard as text</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -409,7 +417,7 @@
     </message>
     <message>
         <source>Barva přes celou obrazovku</source>
-        <translation>Colour on the whole screen</translation>
+        <translation>Color on the whole screen</translation>
     </message>
     <message>
         <source>Otevře odkaz v prohlížeči</source>
@@ -421,7 +429,7 @@
     </message>
     <message>
         <source>Systémová barva</source>
-        <translation>System colour</translation>
+        <translation>System color</translation>
     </message>
     <message>
         <source>Schránka neobsahuje text.</source>
@@ -433,11 +441,11 @@
     </message>
     <message>
         <source>Vybrat barvu z obrazovky</source>
-        <translation>Pick a colour from the screen</translation>
+        <translation>Pick a color from the screen</translation>
     </message>
     <message>
         <source>Vybrat barvu z obrazovky (%1)</source>
-        <translation>Pick a colour from the screen (%1)</translation>
+        <translation>Pick a color from the screen (%1)</translation>
     </message>
     <message>
         <source>Nástroje</source>
@@ -445,7 +453,7 @@
     </message>
     <message>
         <source>Kontrast, historie a všechny formáty barvy</source>
-        <translation>Contrast, history and every format of the colour</translation>
+        <translation>Contrast, history and every format of the color</translation>
     </message>
 </context>
 <context>
@@ -456,7 +464,7 @@
     </message>
     <message>
         <source>Typ vyjádření barevného odstínu, ukládaný v textovém tvaru do schránky</source>
-        <translation>Form of the colour value copied to the clipboard as text</translation>
+        <translation>Form of the color value copied to the clipboard as text</translation>
     </message>
     <message>
         <source>Formát DEC (decimální)</source>
@@ -492,7 +500,7 @@
     </message>
     <message>
         <source>Zapamatovat vybranou barvu</source>
-        <translation>Remember the chosen colour</translation>
+        <translation>Remember the chosen color</translation>
     </message>
     <message>
         <source>Odkaz http</source>
@@ -520,7 +528,7 @@
     </message>
     <message>
         <source>Po výběru z obrazovky zkopírovat barvu do schránky</source>
-        <translation>Copy the colour to the clipboard after picking it from the screen</translation>
+        <translation>Copy the color to the clipboard after picking it from the screen</translation>
     </message>
     <message>
         <source>Vlastní formát kopírování</source>
@@ -546,36 +554,12 @@
         <translation>Formats</translation>
     </message>
     <message>
-        <source>DEC</source>
-        <translation>DEC</translation>
-    </message>
-    <message>
         <source>Kopírovat</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>RGB</source>
-        <translation>RGB</translation>
-    </message>
-    <message>
         <source>Seznam</source>
         <translation>List</translation>
-    </message>
-    <message>
-        <source>HSL</source>
-        <translation>HSL</translation>
-    </message>
-    <message>
-        <source>HSV</source>
-        <translation>HSV</translation>
-    </message>
-    <message>
-        <source>Float</source>
-        <translation>Float</translation>
     </message>
     <message>
         <source>Název</source>
@@ -599,11 +583,11 @@
     </message>
     <message>
         <source>Druhá barva:</source>
-        <translation>Second colour:</translation>
+        <translation>Second color:</translation>
     </message>
     <message>
         <source>Druhá barva v kterémkoli tvaru, který umí vložení ze schránky</source>
-        <translation>The second colour in any form that pasting reads</translation>
+        <translation>The second color in any form that pasting reads</translation>
     </message>
     <message>
         <source>Bílá</source>
@@ -611,7 +595,7 @@
     </message>
     <message>
         <source>Druhá barva bílá</source>
-        <translation>Second colour white</translation>
+        <translation>Second color white</translation>
     </message>
     <message>
         <source>Černá</source>
@@ -619,7 +603,7 @@
     </message>
     <message>
         <source>Druhá barva černá</source>
-        <translation>Second colour black</translation>
+        <translation>Second color black</translation>
     </message>
     <message>
         <source>Prohodit</source>
@@ -627,7 +611,7 @@
     </message>
     <message>
         <source>Vybraná barva a druhá barva si vymění místa</source>
-        <translation>The chosen colour and the second colour change places</translation>
+        <translation>The chosen color and the second color change places</translation>
     </message>
     <message>
         <source>Kontrastní poměr:</source>
@@ -667,7 +651,7 @@
     </message>
     <message>
         <source>Změní světlost vybrané barvy tak, aby proti druhé barvě splnila AA pro běžný text</source>
-        <translation>Changes the lightness of the chosen colour so that it meets AA for normal text against the second colour</translation>
+        <translation>Changes the lightness of the chosen color so that it meets AA for normal text against the second color</translation>
     </message>
     <message>
         <source>%1: vyhovuje</source>
@@ -694,40 +678,28 @@
         <translation>Pigmo – history</translation>
     </message>
     <message>
-        <source>Formáty CSS a vlastní šablona</source>
-        <translation>CSS formats and your own template</translation>
-    </message>
-    <message>
-        <source>OKLCH</source>
-        <translation>OKLCH</translation>
-    </message>
-    <message>
-        <source>OKLab</source>
-        <translation>OKLab</translation>
-    </message>
-    <message>
-        <source>Lab</source>
-        <translation>Lab</translation>
-    </message>
-    <message>
-        <source>LCh</source>
-        <translation>LCh</translation>
-    </message>
-    <message>
-        <source>HWB</source>
-        <translation>HWB</translation>
-    </message>
-    <message>
-        <source>P3</source>
-        <translation>P3</translation>
-    </message>
-    <message>
         <source>Šablona</source>
         <translation>Template</translation>
     </message>
     <message>
         <source>Zkopírovat barvu podle vlastní šablony z nastavení</source>
         <translation>Copy the color by your own template from the settings</translation>
+    </message>
+    <message>
+        <source>&amp;Barva:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>Barva v kterémkoli zápisu: #FF8000, ff8000, rgb(255 128 0), hsl(30, 100%, 50%), název…</source>
+        <translation>A color in any notation: #FF8000, ff8000, rgb(255 128 0), hsl(30, 100%, 50%), a name…</translation>
+    </message>
+    <message>
+        <source>Odstín, sytost, světlost</source>
+        <translation>Hue, saturation, lightness</translation>
+    </message>
+    <message>
+        <source>Zkopírováno: %1</source>
+        <translation>Copied: %1</translation>
     </message>
 </context>
 <context>
@@ -770,13 +742,40 @@
     </message>
 </context>
 <context>
+    <name>TPanelVyberu</name>
+    <message>
+        <source>Sytost (zleva doprava) a světlost (zdola nahoru) při zvoleném odstínu; šipky posunou o 1, se Shiftem o 10</source>
+        <translation>Saturation (left to right) and lightness (bottom to top) at the chosen hue; the arrow keys move by 1, with Shift by 10</translation>
+    </message>
+    <message>
+        <source>Odstín</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Odstín:</source>
+        <translation>Hue:</translation>
+    </message>
+    <message>
+        <source>Sytost:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Světlost:</source>
+        <translation>Lightness:</translation>
+    </message>
+    <message>
+        <source>Chroma:</source>
+        <translation>Chroma:</translation>
+    </message>
+</context>
+<context>
     <name>TPortalVyber</name>
     <message>
         <source>Výběr barvy z obrazovky není v tomto sezení k dispozici:
 chybí desktopový portál, který by jej nabízel.
 Přináší jej balíček xdg-desktop-portal spolu s částí pro vaše prostředí
 (například xdg-desktop-portal-gnome, -kde nebo -wlr).</source>
-        <translation>Picking a colour from the screen is not available in this session:
+        <translation>Picking a color from the screen is not available in this session:
 no desktop portal offers it.
 It comes with the package xdg-desktop-portal together with the part for your desktop
 (for example xdg-desktop-portal-gnome, -kde or -wlr).</translation>
@@ -788,7 +787,7 @@ It comes with the package xdg-desktop-portal together with the part for your des
         <source>Výběr barvy z obrazovky překryvným oknem potřebuje sezení X11.
 Na Waylandu nebo v izolovaném prostředí jej nabízí desktopový portál
 (proměnná prostředí PIGMO_PICKER=portal).</source>
-        <translation>Picking a colour from the screen with an overlay needs an X11 session.
+        <translation>Picking a color from the screen with an overlay needs an X11 session.
 On Wayland or in a sandbox the desktop portal offers it
 (environment variable PIGMO_PICKER=portal).</translation>
     </message>
@@ -797,7 +796,7 @@ On Wayland or in a sandbox the desktop portal offers it
     <name>TTabulkaBarev</name>
     <message>
         <source>Výběr barvy kapátkem z obrázku</source>
-        <translation>Pick a colour from a picture with the eyedropper</translation>
+        <translation>Pick a color from a picture with the eyedropper</translation>
     </message>
     <message>
         <source>ComboBox1</source>
@@ -848,7 +847,7 @@ On Wayland or in a sandbox the desktop portal offers it
     <name>TWeb</name>
     <message>
         <source>Pojmenované barvy HTML</source>
-        <translation>Named HTML colours</translation>
+        <translation>Named HTML colors</translation>
     </message>
     <message>
         <source>La_NazevBarvy</source>

@@ -16,7 +16,6 @@
 
 namespace {
 
-const char *const kontext = "TNastroje";
 
 // The name part of a row's object names (Ed_FormatHex, Tl_KopirovatHex) and
 // the caption of its row. A format without an entry is named from the
@@ -36,7 +35,7 @@ TPopisFormatu popisFormatu(int format)
     case EFormat::Rgb:
         return {QStringLiteral("Rgb"), QStringLiteral("RGB")};
     case EFormat::Seznam:
-        return {QStringLiteral("Seznam"), QCoreApplication::translate(kontext, "Seznam")};
+        return {QStringLiteral("Seznam"), QCoreApplication::translate("TNastroje", "Seznam")};
     case EFormat::Hsl:
         return {QStringLiteral("Hsl"), QStringLiteral("HSL")};
     case EFormat::Hsv:
@@ -44,7 +43,7 @@ TPopisFormatu popisFormatu(int format)
     case EFormat::Float:
         return {QStringLiteral("Float"), QStringLiteral("Float")};
     case EFormat::Nazev:
-        return {QStringLiteral("Nazev"), QCoreApplication::translate(kontext, "Název")};
+        return {QStringLiteral("Nazev"), QCoreApplication::translate("TNastroje", "Název")};
     case EFormat::Oklch:
         return {QStringLiteral("Oklch"), QStringLiteral("OKLCH")};
     case EFormat::Oklab:
@@ -132,17 +131,17 @@ TRadkyFormatu::TRadkyFormatu(QWidget *parent)
 // The user's own copy format from the settings: shown, not typed into.
 void TRadkyFormatu::PridejSablonu(int radek)
 {
-    m_popisekSablony = new QLabel(QCoreApplication::translate(kontext, "Šablona"), this);
+    m_popisekSablony = new QLabel(QCoreApplication::translate("TNastroje", "Šablona"), this);
     m_popisekSablony->setObjectName(QStringLiteral("La_FormatSablona"));
     m_sablona = new QLineEdit(this);
     m_sablona->setObjectName(QStringLiteral("Ed_FormatSablona"));
     m_sablona->setReadOnly(true);
     m_sablona->setMinimumWidth(150);
-    m_kopirovatSablonu = new QPushButton(QCoreApplication::translate(kontext, "Kopírovat"), this);
+    m_kopirovatSablonu = new QPushButton(QCoreApplication::translate("TNastroje", "Kopírovat"), this);
     m_kopirovatSablonu->setObjectName(QStringLiteral("Tl_KopirovatSablonu"));
     m_kopirovatSablonu->setAutoDefault(false);
     m_kopirovatSablonu->setToolTip(
-        QCoreApplication::translate(kontext, "Zkopírovat barvu podle vlastní šablony z nastavení"));
+        QCoreApplication::translate("TNastroje", "Zkopírovat barvu podle vlastní šablony z nastavení"));
     m_mrizka->addWidget(m_popisekSablony, radek, 0);
     m_mrizka->addWidget(m_sablona, radek, 1);
     m_mrizka->addWidget(m_kopirovatSablonu, radek, 2);
@@ -150,7 +149,7 @@ void TRadkyFormatu::PridejSablonu(int radek)
         QGuiApplication::clipboard()->setText(m_sablona->text());
         Poznamka::Ukaz(
             m_kopirovatSablonu,
-            QCoreApplication::translate(kontext, "Zkopírováno: %1").arg(m_sablona->text()));
+            QCoreApplication::translate("TNastroje", "Zkopírováno: %1").arg(m_sablona->text()));
     });
 }
 
@@ -163,11 +162,11 @@ void TRadkyFormatu::PridejRadek(int format)
     radek->setObjectName(QStringLiteral("Ed_Format") + popis.jmeno);
     radek->setMinimumWidth(SirkaRadku(radek, format));
     popisek->setBuddy(radek);
-    auto *kopirovat = new QPushButton(QCoreApplication::translate(kontext, "Kopírovat"), this);
+    auto *kopirovat = new QPushButton(QCoreApplication::translate("TNastroje", "Kopírovat"), this);
     kopirovat->setObjectName(QStringLiteral("Tl_Kopirovat") + popis.jmeno);
     kopirovat->setAutoDefault(false);
     kopirovat->setToolTip(
-        QCoreApplication::translate(kontext, "Zkopírovat řádek %1 do schránky").arg(popis.popisek));
+        QCoreApplication::translate("TNastroje", "Zkopírovat řádek %1 do schránky").arg(popis.popisek));
     m_mrizka->addWidget(popisek, format, 0);
     m_mrizka->addWidget(radek, format, 1);
     m_mrizka->addWidget(kopirovat, format, 2);
@@ -224,7 +223,7 @@ void TRadkyFormatu::Kopiruj(int format)
     const QString text = TextFormatu(m_barva, EFormat(format), m_mala);
     QGuiApplication::clipboard()->setText(text);
     Poznamka::Ukaz(m_mrizka->itemAtPosition(format, 2)->widget(),
-                   QCoreApplication::translate(kontext, "Zkopírováno: %1").arg(text));
+                   QCoreApplication::translate("TNastroje", "Zkopírováno: %1").arg(text));
 }
 
 void TRadkyFormatu::Oznac(TRadekFormatu *radek, const QString &zprava)
