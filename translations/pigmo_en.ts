@@ -66,6 +66,14 @@
             <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS (hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.</source>
             <translation>%1 holds a color in the form of a CSS function (hwb, lab, lch, oklab, oklch or color), but its structure is wrong, its color space is unknown or one of its values is not one CSS accepts.</translation>
         </message>
+        <message>
+            <source>V poli</source>
+            <translation>The field</translation>
+        </message>
+        <message>
+            <source>%1 je text formátu pro HEX vyjádření odstínu barvy, ale obsahuje i jiné znaky než šestnáctkové číslice 0 - 9 a A - F.</source>
+            <translation>%1 holds a color in HEX form, but it also contains characters other than the hexadecimal digits 0 - 9 and A - F.</translation>
+        </message>
     </context>
     <context>
         <name>IniSoubor</name>
@@ -772,6 +780,22 @@
         <message>
             <source>Okno palet: pojmenované barvy, soubory jiných programů, barvocit a kontrast</source>
             <translation>Palettes window: named colors, files of other programs, color vision and contrast</translation>
+        </message>
+        <message>
+            <source>&amp;Barva:</source>
+            <translation>&amp;Color:</translation>
+        </message>
+        <message>
+            <source>Barva v kterémkoli zápisu: #FF8000, ff8000, rgb(255 128 0), hsl(30, 100%, 50%), název…</source>
+            <translation>A color in any notation: #FF8000, ff8000, rgb(255 128 0), hsl(30, 100%, 50%), a name…</translation>
+        </message>
+        <message>
+            <source>Odstín, sytost, světlost</source>
+            <translation>Hue, saturation, lightness</translation>
+        </message>
+        <message>
+            <source>Zkopírováno: %1</source>
+            <translation>Copied: %1</translation>
         </message>
     </context>
     <context>
@@ -1503,6 +1527,33 @@ Interface components (3:1): %6</translation>
         <message>
             <source>Soubor palety „%1“ nelze smazat: %2.</source>
             <translation>The palette file “%1” cannot be deleted: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPanelVyberu</name>
+        <message>
+            <source>Sytost (zleva doprava) a světlost (zdola nahoru) při zvoleném odstínu; šipky posunou o 1, se Shiftem o 10</source>
+            <translation>Saturation (left to right) and lightness (bottom to top) at the chosen hue; the arrow keys move by 1, with Shift by 10</translation>
+        </message>
+        <message>
+            <source>Odstín</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>Odstín:</source>
+            <translation>Hue:</translation>
+        </message>
+        <message>
+            <source>Sytost:</source>
+            <translation>Saturation:</translation>
+        </message>
+        <message>
+            <source>Světlost:</source>
+            <translation>Lightness:</translation>
+        </message>
+        <message>
+            <source>Chroma:</source>
+            <translation>Chroma:</translation>
         </message>
     </context>
 </TS>

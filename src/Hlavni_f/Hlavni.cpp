@@ -456,6 +456,7 @@ void THlavni::FormClose()
     if (!IniHodnoty.PamatovatFormulare)
         return;
     DokonciUsazeni();
+    ZapamatujNastroje();
     QString chyba;
     const TIniSoubor soubor(AdresarProgramu + QStringLiteral("Pigmo.ini"));
     Platforma::ZalozAdresarSouboru(soubor.cesta());

@@ -128,6 +128,7 @@ private:
     void UsazeniPoSynchronizaci(const QString &puvod);
     void CasovacUsazeniVyprsel();
     void DokonciUsazeni();
+    void ZapamatujNastroje();
     void NastrojeVybralyBarvu(TColor barva, const QString &puvod);
     // The palettes window, opened from the tools window.
     void Akce_PaletyExecute();

@@ -18,6 +18,11 @@ const QSet<QString> &postupneZmeny()
         QStringLiteral("RTrack"),   QStringLiteral("GTrack"),   QStringLiteral("BTrack"),
         QStringLiteral("DECEdit"),  QStringLiteral("HEXEdit"),  QStringLiteral("RDECEdit"),
         QStringLiteral("GDECEdit"), QStringLiteral("BDECEdit"), QStringLiteral("Pa_RychlaVolba"),
+        // The tools window: its any-colour field, its sliders and its area.
+        QStringLiteral("Ed_Barva"), QStringLiteral("Pa_Plocha"), QStringLiteral("Tr_Odstin"),
+        QStringLiteral("Tr_HslOdstin"), QStringLiteral("Tr_HslSytost"),
+        QStringLiteral("Tr_HslSvetlost"), QStringLiteral("Tr_OklchSvetlost"),
+        QStringLiteral("Tr_OklchChroma"), QStringLiteral("Tr_OklchOdstin"),
     };
     return puvody;
 }
@@ -84,7 +89,18 @@ void THlavni::CasovacUsazeniVyprsel()
     for (const QSlider *s : {ui->RTrack, ui->GTrack, ui->BTrack})
         if (s->isSliderDown())
             return;
+    if (m_nastroje && m_nastroje->Tazeni())
+        return;
     m_historie.Zaznamenej(BarvaSwatche());
+}
+
+// The tools window's place, for Pigmo.ini at close.
+void THlavni::ZapamatujNastroje()
+{
+    if (!m_nastroje || !m_nastroje->Umisteno())
+        return;
+    IniHodnoty.NastrojeZleva = m_nastroje->x();
+    IniHodnoty.NastrojeZhora = m_nastroje->y();
 }
 
 // A colour still waiting at close has stood still until the end.

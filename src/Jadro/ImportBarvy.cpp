@@ -101,6 +101,30 @@ void importHex(const QString &text, TImportBarvy &vysledek)
 
 } // namespace
 
+QString DoplnMrizku(const QString &text)
+{
+    if (text.size() != 3 && text.size() != 6)
+        return text;
+    bool pismeno = false;
+    for (QChar c : text) {
+        if (hexHodnota(c.unicode()) < 0)
+            return text;
+        pismeno = pismeno || !jeCislice(c.unicode());
+    }
+    return pismeno ? QLatin1Char('#') + text : text;
+}
+
+bool BarvaImportu(const TImportBarvy &import, TColor *barva)
+{
+    if (import.chyba != EChybaImportu::Zadna || import.zapisy.size() != 3)
+        return false;
+    int kanaly[3] = {0, 0, 0};
+    for (const TZapisKanalu &z : import.zapisy)
+        kanaly[z.kanal] = z.hodnota;
+    *barva = RGBBarva(kanaly[0], kanaly[1], kanaly[2]);
+    return true;
+}
+
 bool MaDveCarky(const QString &text)
 {
     int carky = 0;
@@ -167,9 +191,10 @@ QString ZpravaImportu(EChybaImportu chyba, int zdroj)
 {
     const bool schranka = zdroj == ZdrojSchranka;
     // The place opens each sentence: "%1 je text ..." reads "Ve schránce je text ...".
-    const QString kde = schranka
-                            ? QCoreApplication::translate("ImportBarvy", "Ve schránce")
-                            : QCoreApplication::translate("ImportBarvy", "Ve vstupním parametru");
+    const QString kde =
+        schranka           ? QCoreApplication::translate("ImportBarvy", "Ve schránce")
+        : zdroj == ZdrojPole ? QCoreApplication::translate("ImportBarvy", "V poli")
+                             : QCoreApplication::translate("ImportBarvy", "Ve vstupním parametru");
     switch (chyba) {
     case EChybaImportu::Zadna:
         return QString();
@@ -181,6 +206,11 @@ QString ZpravaImportu(EChybaImportu chyba, int zdroj)
                                   "#f0f pro odstín Fuchsia).")
             .arg(kde);
     case EChybaImportu::HexNeocekavana:
+        if (zdroj == ZdrojPole)
+            return QCoreApplication::translate(
+                       "ImportBarvy", "%1 je text formátu pro HEX vyjádření odstínu barvy, ale "
+                                      "obsahuje i jiné znaky než šestnáctkové číslice 0 - 9 a A - F.")
+                .arg(kde);
         return schranka
                    ? QCoreApplication::translate(
                          "ImportBarvy",

@@ -4,6 +4,8 @@
 // command line or the clipboard, and the text that the copy command writes.
 // Kept free of widgets so that tests and the fuzzer can call it directly.
 
+#include "Jadro/Barva.h"
+
 #include <QString>
 #include <vector>
 
@@ -11,6 +13,8 @@
 enum EZdrojTextu : int {
     ZdrojPrikazovyRadek = 0,
     ZdrojSchranka = 1,
+    // A field of the tools window that reads any colour text.
+    ZdrojPole = 2,
 };
 
 enum class EChybaImportu {
@@ -50,6 +54,15 @@ struct TImportBarvy {
 // (also as the nearest name "~Name"). Runs in time linear in the length of
 // the text.
 TImportBarvy ImportujTextBarvy(const QString &text, int zdroj);
+
+// The field for any colour also takes hex without its "#": six or three
+// hexadecimal digits of which at least one is a letter (an all-digit text is
+// a decimal value). Returns `text` with the "#" put in front of such a text,
+// any other text as it is.
+QString DoplnMrizku(const QString &text);
+
+// The colour of a successful import; false when the text was no colour.
+bool BarvaImportu(const TImportBarvy &import, TColor *barva);
 
 // The message shown for `chyba` when the text came from `zdroj`; empty for
 // EChybaImportu::Zadna.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <climits>
 
 // The settings as the program works with them. Each field bears the name of
 // its key in Pigmo.ini; the file's rules live in TIniSoubor.
@@ -15,6 +16,9 @@ struct TIniHodnoty {
     int TabulkaVybranaBarva = 16777215;
     int WebZleva = 0;
     int WebZhora = 0;
+    // The tools window's outer top-left corner; BezPozice until it has one.
+    int NastrojeZleva = BezPozice;
+    int NastrojeZhora = BezPozice;
     // A user-colour window that this program does not have: read and written
     // back unchanged so that a file shared with such a program keeps them.
     int UzivBarvyZleva = 0;
@@ -35,6 +39,9 @@ struct TIniHodnoty {
     QString Link01 = VychoziLink01();
     // The language of the user interface (Jazyk::TVolba): 0 follows the system.
     int Jazyk = 0;
+
+    static constexpr int BezPozice = INT_MIN;
+    bool MaPoziciNastroju() const { return NastrojeZleva != BezPozice && NastrojeZhora != BezPozice; }
 
     // An online colour-scheme designer.
     static QString VychoziLink01() { return QStringLiteral("https://paletton.com/"); }

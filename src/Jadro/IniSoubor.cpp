@@ -58,6 +58,8 @@ const std::vector<TKlic> &klice()
         {"Formular", "TabulkaVybranaBarva", &TIniHodnoty::TabulkaVybranaBarva},
         {"Formular", "WebZleva", &TIniHodnoty::WebZleva},
         {"Formular", "WebZhora", &TIniHodnoty::WebZhora},
+        {"Formular", "NastrojeZleva", &TIniHodnoty::NastrojeZleva},
+        {"Formular", "NastrojeZhora", &TIniHodnoty::NastrojeZhora},
         {"Formular", "UzivBarvyZleva", &TIniHodnoty::UzivBarvyZleva},
         {"Formular", "UzivBarvyZhora", &TIniHodnoty::UzivBarvyZhora},
         {"Formular", "UzivBarvyVybranaSada", &TIniHodnoty::UzivBarvyVybranaSada},
@@ -442,6 +444,11 @@ bool TIniSoubor::ZapisPriZavreni(const TIniHodnoty &hodnoty, int vybranaBarva, i
             continue;
         zapisovane.push_back(&klic(n));
     }
+    // A tools window never opened leaves its keys as they are, and so does
+    // a desktop that does not tell where windows stand.
+    if (sPolohami && hodnoty.MaPoziciNastroju())
+        for (const char *nazev : {"NastrojeZleva", "NastrojeZhora"})
+            zapisovane.push_back(&klic(QLatin1String(nazev)));
     return zapis(m_cesta, zapisovane, hodnoty, start, chyba, historie);
 }
 

@@ -22,13 +22,14 @@ public:
 
     const QString &cesta() const { return m_cesta; }
 
-    // Reads the twenty-one keys in order; a missing file, key or malformed value
+    // Reads the twenty-three keys in order; a missing file, key or malformed value
     // gives the key's default, and so does a file larger than 16 MiB. Never
     // creates the file.
     void Nacti(TIniHodnoty &hodnoty, TStartHodnoty &start) const;
 
     // The main window's close: "VybranaBarva", "HlavniZleva", "HlavniZhora",
-    // then the eyedropper, palette and carried-through keys from the record.
+    // then the eyedropper, palette and carried-through keys from the record,
+    // and "NastrojeZleva", "NastrojeZhora" when the record has that place.
     // With `historie`, the same write also replaces [Historie] by those
     // colours (see NactiHistorii). Without `sPolohami` the windows'
     // positions (the keys ending in "Zleva" and "Zhora") keep what the file

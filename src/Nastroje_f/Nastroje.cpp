@@ -7,9 +7,14 @@
 #include "Jadro/PaletaGimp.h"
 #include "Jadro/Sablona.h"
 #include "Jadro/Texty.h"
+#include "Nastroje_f/PanelVyberu.h"
+#include "Nastroje_f/PoleBarvy.h"
+#include "Nastroje_f/RadkyFormatu.h"
 #include "Nastroje_f/Vzorek.h"
 #include "ui_Nastroje.h"
 #include "util/BezNastaveniQt.h"
+#include "util/Platforma.h"
+#include "util/Umisteni.h"
 #include "util/Zpravy.h"
 
 #include <QClipboard>
@@ -18,8 +23,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-
-#include <algorithm>
+#include <QWindow>
 
 namespace {
 
@@ -72,56 +76,33 @@ QString textHistorie(TColor barva)
 } // namespace
 
 TNastroje::TNastroje(const TIniHodnoty &hodnoty, THistorie &historie, QWidget *hlavni)
-    : QWidget(hlavni, Qt::Tool), ui(std::make_unique<Ui::TNastroje>()), m_hodnoty(hodnoty),
+    : QWidget(hlavni, Qt::Window), ui(std::make_unique<Ui::TNastroje>()), m_hodnoty(hodnoty),
       m_historie(historie), m_hlavni(hlavni)
 {
     ui->setupUi(this);
-    m_radky = {ui->Ed_FormatDec,   ui->Ed_FormatHex,   ui->Ed_FormatRgb,   ui->Ed_FormatSeznam,
-               ui->Ed_FormatHsl,   ui->Ed_FormatHsv,   ui->Ed_FormatFloat, ui->Ed_FormatNazev,
-               ui->Ed_FormatOklch, ui->Ed_FormatOklab, ui->Ed_FormatLab,   ui->Ed_FormatLch,
-               ui->Ed_FormatHwb,   ui->Ed_FormatP3};
-    m_kopirovat = {ui->Tl_KopirovatDec,    ui->Tl_KopirovatHex,   ui->Tl_KopirovatRgb,
-                   ui->Tl_KopirovatSeznam, ui->Tl_KopirovatHsl,   ui->Tl_KopirovatHsv,
-                   ui->Tl_KopirovatFloat,  ui->Tl_KopirovatNazev, ui->Tl_KopirovatOklch,
-                   ui->Tl_KopirovatOklab,  ui->Tl_KopirovatLab,   ui->Tl_KopirovatLch,
-                   ui->Tl_KopirovatHwb,    ui->Tl_KopirovatP3};
     m_vzorky = {ui->Pa_Historie1,  ui->Pa_Historie2,  ui->Pa_Historie3,  ui->Pa_Historie4,
                 ui->Pa_Historie5,  ui->Pa_Historie6,  ui->Pa_Historie7,  ui->Pa_Historie8,
                 ui->Pa_Historie9,  ui->Pa_Historie10, ui->Pa_Historie11, ui->Pa_Historie12,
                 ui->Pa_Historie13, ui->Pa_Historie14, ui->Pa_Historie15, ui->Pa_Historie16};
-    const QLabel *popisky[] = {ui->La_FormatDec,    ui->La_FormatHex,   ui->La_FormatRgb,
-                               ui->La_FormatSeznam, ui->La_FormatHsl,   ui->La_FormatHsv,
-                               ui->La_FormatFloat,  ui->La_FormatNazev, ui->La_FormatOklch,
-                               ui->La_FormatOklab,  ui->La_FormatLab,   ui->La_FormatLch,
-                               ui->La_FormatHwb,    ui->La_FormatP3};
-    for (int i = 0; i < PocetFormatu; ++i)
-        m_kopirovat[size_t(i)]->setToolTip(
-            tr("Zkopírovat řádek %1 do schránky").arg(popisky[i]->text()));
-    ui->Tl_KopirovatSablonu->setToolTip(tr("Zkopírovat barvu podle vlastní šablony z nastavení"));
-    // The widest line of the CSS forms shows whole; the column takes its width.
-    const QString nejsirsi = QStringLiteral("COLOR(DISPLAY-P3 0.0000 0.0000 0.0000)");
-    ui->Ed_FormatP3->setMinimumWidth(
-        std::max(ui->Ed_FormatP3->minimumWidth(),
-                 ui->Ed_FormatP3->fontMetrics().horizontalAdvance(nejsirsi) +
-                     ui->Ed_FormatP3->sizeHint().height()));
-
+    ui->Ed_Barva->NastavPopisekChyby(ui->La_ChybaBarvy);
     ui->Ed_DruhaBarva->setText(TextFormatu(m_druha, EFormat::Hex));
     ui->La_ChybaDruhe->hide();
-    ObnovSablonu();
     PripojUdalosti();
     ObnovHistorii();
     ObnovKontrast();
     m_hlavni->installEventFilter(this);
+    // The main window's commands and their shortcuts work here too.
+    addActions(m_hlavni->actions());
 }
 
 TNastroje::~TNastroje() = default;
 
 void TNastroje::PripojUdalosti()
 {
-    for (int i = 0; i < PocetFormatu; ++i)
-        connect(m_kopirovat[size_t(i)], &QPushButton::clicked, this, [this, i] { KopirujRadek(i); });
-    connect(ui->Tl_KopirovatSablonu, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(ui->Ed_FormatSablona->text()); });
+    connect(ui->Ed_Barva, &TPoleBarvy::BarvaZadana, this,
+            [this](TColor barva) { Vysli(barva, ui->Ed_Barva->objectName()); });
+    connect(ui->Pa_Formaty, &TRadkyFormatu::BarvaZadana, this, &TNastroje::Vysli);
+    connect(ui->Pa_Vyber, &TPanelVyberu::BarvaZmenena, this, &TNastroje::Vysli);
     connect(ui->Ed_DruhaBarva, &QLineEdit::textEdited, this, &TNastroje::DruhaBarvaZmenena);
     connect(ui->Tl_Bila, &QPushButton::clicked, this, [this] { NastavDruhou(MaxBarva); });
     connect(ui->Tl_Cerna, &QPushButton::clicked, this, [this] { NastavDruhou(0); });
@@ -130,7 +111,7 @@ void TNastroje::PripojUdalosti()
     for (TVzorek *v : m_vzorky)
         connect(v, &TVzorek::clicked, this, [this, v] {
             if (v->MaBarvu())
-                emit BarvaVybrana(v->Barva(), puvodHistorie);
+                Vysli(v->Barva(), puvodHistorie);
         });
     connect(ui->Tl_VymazatHistorii, &QPushButton::clicked, &m_historie, &THistorie::Vymaz);
     connect(ui->Tl_UlozitPaletu, &QPushButton::clicked, this, &TNastroje::UlozitPaletu);
@@ -138,43 +119,44 @@ void TNastroje::PripojUdalosti()
     connect(ui->Tl_Palety, &QPushButton::clicked, this, &TNastroje::PaletyVyzadany);
 }
 
+// The owner writes a colour channel by channel and shows each step here; the
+// steps between are colours nobody chose, and read back into the sliders
+// they would move them (a hue lost on the way through a grey). So while a
+// colour of this window goes out, only the last one shown counts.
+void TNastroje::Vysli(TColor barva, const QString &puvod)
+{
+    const bool vnoreno = m_vysila;
+    m_vysila = true;
+    m_odlozena = barva;
+    emit BarvaVybrana(barva, puvod);
+    m_vysila = vnoreno;
+    if (!vnoreno)
+        Zobraz(m_odlozena);
+}
+
 void TNastroje::Zobraz(TColor barva)
 {
+    if (m_vysila) {
+        m_odlozena = barva;
+        return;
+    }
     m_barva = barva;
     const bool mala = m_hodnoty.VelikostPismenUkladani == 1;
-    for (int i = 0; i < PocetFormatu; ++i) {
-        const QString text = TextFormatu(barva, EFormat(i), mala);
-        QLineEdit *radek = m_radky[size_t(i)];
-        if (radek->text() != text) {
-            radek->setText(text);
-            // Show the beginning of a long line, not its end.
-            radek->setCursorPosition(0);
-        }
-    }
-    ObnovSablonu();
+    ui->Pa_Formaty->Zobraz(barva, mala, m_hodnoty.SablonaKopie);
+    // The copy format, the user's template included when the copy uses it.
+    const bool sablonou = m_hodnoty.KopirovatSablonou && OverSablonu(m_hodnoty.SablonaKopie);
+    ui->Ed_Barva->Zobraz(
+        sablonou ? TextSablony(m_hodnoty.SablonaKopie, barva, mala)
+                 : TextKopie(m_hodnoty.FormatUkladani, m_hodnoty.VelikostPismenUkladani,
+                             TextFormatu(barva, EFormat::Dec), TextFormatu(barva, EFormat::Hex),
+                             CervenaZ(barva), ZelenaZ(barva), ModraZ(barva)));
+    ui->Pa_Vyber->Zobraz(barva);
     ObnovKontrast();
 }
 
-// The template's line is there while the settings hold a template the copy
-// can fill.
-void TNastroje::ObnovSablonu()
+bool TNastroje::Tazeni() const
 {
-    const bool platna = !m_hodnoty.SablonaKopie.isEmpty() && OverSablonu(m_hodnoty.SablonaKopie);
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->La_FormatSablona, ui->Ed_FormatSablona,
-                                                       ui->Tl_KopirovatSablonu})
-        w->setVisible(platna);
-    const QString text =
-        platna ? TextSablony(m_hodnoty.SablonaKopie, m_barva, m_hodnoty.VelikostPismenUkladani == 1)
-               : QString();
-    if (ui->Ed_FormatSablona->text() != text) {
-        ui->Ed_FormatSablona->setText(text);
-        ui->Ed_FormatSablona->setCursorPosition(0);
-    }
-}
-
-void TNastroje::KopirujRadek(int format)
-{
-    QGuiApplication::clipboard()->setText(m_radky[size_t(format)]->text());
+    return ui->Pa_Vyber->Tazeni();
 }
 
 // Any text the paste command reads; while the text is no colour the last
@@ -214,12 +196,12 @@ void TNastroje::Prohodit()
     const TColor puvodni = m_barva;
     const TColor druha = m_druha;
     NastavDruhou(puvodni);
-    emit BarvaVybrana(druha, puvodProhodit);
+    Vysli(druha, puvodProhodit);
 }
 
 void TNastroje::DosahnoutAA()
 {
-    emit BarvaVybrana(OdstinSKontrastem(m_barva, m_druha, normalniAA), puvodDosahnoutAA);
+    Vysli(OdstinSKontrastem(m_barva, m_druha, normalniAA), puvodDosahnoutAA);
 }
 
 void TNastroje::ObnovKontrast()
@@ -275,33 +257,64 @@ void TNastroje::UlozitPaletu()
         ZobrazZpravu(chyba);
 }
 
+QSize TNastroje::VnejsiVelikost()
+{
+    if (isVisible())
+        return frameGeometry().size();
+    // Before the first show the layout has not fixed the size yet and the
+    // window manager has added no frame.
+    ensurePolished();
+    layout()->activate();
+    return size().expandedTo(sizeHint()) + Platforma::OkrajeRamu(this);
+}
+
 void TNastroje::Umisti()
 {
-    const QRect hlavni = m_hlavni->frameGeometry();
+    const bool prvni = !m_umisteno;
+    m_umisteno = true;
+    if (prvni && m_hodnoty.PamatovatFormulare && m_hodnoty.MaPoziciNastroju()) {
+        QList<QRect> obrazovky;
+        for (const QScreen *o : QGuiApplication::screens())
+            obrazovky << o->availableGeometry();
+        move(Umisteni::NaObrazovce({m_hodnoty.NastrojeZleva, m_hodnoty.NastrojeZhora},
+                                   VnejsiVelikost(), obrazovky));
+        m_vedle = false;
+        return;
+    }
+    // A place the user was given from the file stays theirs this session.
+    if (!prvni && !m_vedle)
+        return;
+    PolozVedle();
+}
+
+void TNastroje::PolozVedle()
+{
+    m_vedle = true;
     const QScreen *obrazovka = m_hlavni->screen();
     const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect();
-    // Before the first show the window manager has added no frame yet.
-    const QSize velikost = frameGeometry().size().expandedTo(sizeHint());
-    int x = hlavni.right() + 1 + mezeraOdHlavniho;
-    int y = hlavni.top();
-    if (plocha.isValid()) {
-        const int vlevo = hlavni.left() - mezeraOdHlavniho - velikost.width();
-        if (x + velikost.width() > plocha.right() + 1) {
-            // Where neither side has room, it stays on the screen over the
-            // main window's edge rather than off it.
-            x = vlevo >= plocha.left() ? vlevo : qMax(plocha.left(), plocha.right() + 1 - velikost.width());
-        }
-        if (y + velikost.height() > plocha.bottom() + 1)
-            y = qMax(plocha.top(), plocha.bottom() + 1 - velikost.height());
-    }
-    move(x, y);
+    // The main window's fields the user types into and its Exit stay in view.
+    QList<QRect> chranene;
+    for (const char *jmeno : {"HEXEdit", "Tl_Konec"})
+        if (const QWidget *w = m_hlavni->findChild<QWidget *>(QLatin1String(jmeno)))
+            chranene << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    move(Umisteni::Vedle(m_hlavni->frameGeometry(), VnejsiVelikost(), plocha, chranene,
+                         mezeraOdHlavniho));
 }
 
 bool TNastroje::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    if (objekt == m_hlavni && udalost->type() == QEvent::Move && isVisible())
-        Umisti();
+    if (objekt == m_hlavni && udalost->type() == QEvent::Move && isVisible() && m_vedle)
+        PolozVedle();
     return QWidget::eventFilter(objekt, udalost);
+}
+
+// An ordinary window: Qt would make a window with a parent transient for it,
+// and the window manager would then keep it above the main window.
+void TNastroje::showEvent(QShowEvent *udalost)
+{
+    if (QWindow *okno = windowHandle())
+        okno->setTransientParent(nullptr);
+    QWidget::showEvent(udalost);
 }
 
 // The main window's shortcuts also work while this tool window is active;

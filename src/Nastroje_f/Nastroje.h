@@ -36,10 +36,15 @@ public:
 
     TColor Barva() const { return m_barva; }
     TColor DruhaBarva() const { return m_druha; }
+    // A slider or the colour area is being dragged: the colour is not settled.
+    bool Tazeni() const;
 
-    // Beside the main window: to its right, or to its left when the screen
-    // ends there.
+    // Where the window opens: first at the place remembered in Pigmo.ini
+    // (when the settings keep places), else beside the main window on the side
+    // with room; see Umisteni::Vedle.
     void Umisti();
+    // It has been given a place (it has been shown).
+    bool Umisteno() const { return m_umisteno; }
 
 signals:
     // `puvod` names the control, as the refresh's origin.
@@ -51,11 +56,13 @@ protected:
     bool event(QEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
 
 private:
     void PripojUdalosti();
-    void ObnovSablonu();
-    void KopirujRadek(int format);
+    void Vysli(TColor barva, const QString &puvod);
+    QSize VnejsiVelikost();
+    void PolozVedle();
     void DruhaBarvaZmenena();
     void NastavDruhou(TColor barva);
     void Prohodit();
@@ -68,9 +75,12 @@ private:
     const TIniHodnoty &m_hodnoty;
     THistorie &m_historie;
     QWidget *m_hlavni;
-    std::array<QLineEdit *, PocetFormatu> m_radky{};
-    std::array<QPushButton *, PocetFormatu> m_kopirovat{};
     std::array<TVzorek *, 16> m_vzorky{};
     TColor m_barva = 0;
     TColor m_druha = MaxBarva;
+    bool m_umisteno = false;
+    bool m_vysila = false;
+    TColor m_odlozena = 0;
+    // Placed beside the main window, which it then follows.
+    bool m_vedle = true;
 };

@@ -30,7 +30,10 @@ void TVzorek::Vyprazdni()
     update();
 }
 
-QSize TVzorek::sizeHint() const { return {24, 24}; }
+QSize TVzorek::sizeHint() const
+{
+    return {24, 24};
+}
 
 void TVzorek::paintEvent(QPaintEvent *)
 {

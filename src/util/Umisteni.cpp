@@ -33,6 +33,12 @@ QPoint dovnitr(const QRect &okno, const QRect &plocha)
     return QPoint(x, y);
 }
 
+bool zakryva(const QRect &okno, const QList<QRect> &chranene)
+{
+    return std::any_of(chranene.begin(), chranene.end(),
+                       [&okno](const QRect &r) { return okno.intersects(r); });
+}
+
 } // namespace
 
 bool PolohaOkenZnama()
@@ -59,6 +65,48 @@ QPoint PolohaNaObrazovkach(QPoint ulozena, QSize velikost, const QList<QRect> &o
         return ulozena;
     const QRect plocha = dostupne.value(nejblizsi, obrazovky[nejblizsi]);
     return dovnitr(QRect(ulozena, velikost), plocha);
+}
+
+QPoint NaObrazovce(QPoint ulozena, QSize velikost, const QList<QRect> &obrazovky)
+{
+    return PolohaNaObrazovkach(ulozena, velikost, obrazovky, obrazovky);
+}
+
+QPoint Vedle(const QRect &hlavni, QSize velikost, const QRect &plocha, const QList<QRect> &chranene,
+             int mezera)
+{
+    const int vpravo = hlavni.right() + 1 + mezera;
+    const int vlevo = hlavni.left() - mezera - velikost.width();
+    if (!plocha.isValid())
+        return {vpravo, hlavni.top()};
+    if (vpravo + velikost.width() <= plocha.right() + 1)
+        return dovnitr(QRect({vpravo, hlavni.top()}, velikost), plocha);
+    if (vlevo >= plocha.left())
+        return dovnitr(QRect({vlevo, hlavni.top()}, velikost), plocha);
+
+    // No side has room: the edge farthest from the main window's centre.
+    const bool kPravemu =
+        hlavni.center().x() - plocha.left() < plocha.right() - hlavni.center().x();
+    const int x = kPravemu ? plocha.right() + 1 - velikost.width() : plocha.left();
+    QPoint pozice = dovnitr(QRect({x, hlavni.top()}, velikost), plocha);
+    if (!zakryva(QRect(pozice, velikost), chranene))
+        return pozice;
+    // The heights at which the window just clears a protected rectangle,
+    // nearest to the main window's top first.
+    QList<int> vysky;
+    for (const QRect &r : chranene)
+        vysky << r.bottom() + 1 << r.top() - velikost.height();
+    std::sort(vysky.begin(), vysky.end(), [&hlavni](int a, int b) {
+        return std::abs(a - hlavni.top()) < std::abs(b - hlavni.top());
+    });
+    for (int y : vysky) {
+        const QPoint kandidat(pozice.x(), y);
+        if (y < plocha.top() || y + velikost.height() > plocha.bottom() + 1)
+            continue;
+        if (!zakryva(QRect(kandidat, velikost), chranene))
+            return kandidat;
+    }
+    return pozice;
 }
 
 namespace {

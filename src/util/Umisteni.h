@@ -27,6 +27,19 @@ bool PolohaOkenZnama();
 QPoint PolohaNaObrazovkach(QPoint ulozena, QSize velikost, const QList<QRect> &obrazovky,
                            const QList<QRect> &dostupne);
 
+// PolohaNaObrazovkach with the screens' whole areas.
+QPoint NaObrazovce(QPoint ulozena, QSize velikost, const QList<QRect> &obrazovky);
+
+// The top-left corner for a window of outer size `velikost` beside the
+// window `hlavni` on the screen area `plocha`: to the right when it fits
+// there, else to the left, each `mezera` pixels away and aligned with its
+// top. When neither side has room, it goes to the screen's edge farthest from
+// the main window's centre and, when the screen allows, to a height at which
+// it covers none of `chranene` (parts of the main window that must stay
+// visible).
+QPoint Vedle(const QRect &hlavni, QSize velikost, const QRect &plocha,
+             const QList<QRect> &chranene = {}, int mezera = 4);
+
 // Moves the top-level `okno`, sized as it will open, to the stored position
 // by that rule, on the screens of the running desktop.
 void ObnovPolohu(QWidget *okno, QPoint ulozena);

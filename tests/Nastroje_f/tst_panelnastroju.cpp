@@ -2,11 +2,16 @@
 // copy buttons through the real clipboard, the contrast checker, and the
 // history that the main window fills and keeps in Pigmo.ini.
 #include "../Hlavni_f/HlavniPomucky.h"
-#include "SouborPomucky.h"
+#include "Jadro/Formaty.h"
 #include "Jadro/Kontrast.h"
 #include "Nastroje_f/Nastroje.h"
+#include "Nastroje_f/PlochaBarvy.h"
+#include "Nastroje_f/Prouzek.h"
+#include "Nastroje_f/RadkyFormatu.h"
 #include "Nastroje_f/Vzorek.h"
+#include "SouborPomucky.h"
 #include "TestPomucky.h"
+#include "util/Poznamka.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -17,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionSlider>
+#include <QWindow>
+#include <map>
 
 using HlavniPomucky::TLapacZprav;
 using TestPomucky::Najdi;
@@ -27,7 +34,10 @@ namespace {
 using SouborPomucky::obsahSouboru;
 using SouborPomucky::zapisSoubor;
 
-TColor hex(const char *text) { return ZQColor(QColor(QLatin1String(text))); }
+TColor hex(const char *text)
+{
+    return ZQColor(QColor(QLatin1String(text)));
+}
 
 // A main window in a program folder of its own, which may hold a Pigmo.ini
 // before the window starts.
@@ -159,9 +169,6 @@ private slots:
 
     void kopirovaniRadku_data();
     void kopirovaniRadku();
-    void radekSablony_data();
-    void radekSablony();
-    void vejdeSeNaObrazovku();
     void malaPismenaZNastaveni();
 
     void verdiktyNaReferencnichDvojicich_data();
@@ -188,6 +195,34 @@ private slots:
     void vzorkyHistorie();
     void exportPalety();
     void exportDoNezapisovatelneSlozky();
+
+    void radekSablony_data();
+    void radekSablony();
+    void vejdeSeNaObrazovku();
+
+    void poleLibovolneBarvy_data();
+    void poleLibovolneBarvy();
+    void spatnyTextVPoliBezZpravy_data();
+    void spatnyTextVPoliBezZpravy();
+    void poleUkazujeBarvuNeprepisujePsani();
+    void psaniDoRadkuFormatu_data();
+    void psaniDoRadkuFormatu();
+    void escapeVRadkuVraciText();
+    void prouzkyKlavesami_data();
+    void prouzkyKlavesami();
+    void prouzkyMysi_data();
+    void prouzkyMysi();
+    void drahaUkazujeBarvuPozice_data();
+    void drahaUkazujeBarvuPozice();
+    void plochaKlavesami_data();
+    void plochaKlavesami();
+    void plochaMysiJakoNamalovana();
+    void tazeniPlochyJednaBarva();
+    void odstinPrezijeSedou();
+    void poznamkaPoKopirovani();
+    void obycejneOkno();
+    void zapamatovanaPozice_data();
+    void zapamatovanaPozice();
 
 private:
     QTemporaryDir m_domov;
@@ -241,10 +276,13 @@ void TestPanelNastroju::nasledujeHlavniOkno()
     p.hlavni->move(10, 20);
     TNastroje *n = p.otevriNastroje();
     QTRY_COMPARE(n->pos().y(), p.hlavni->frameGeometry().top());
-    QVERIFY(!n->frameGeometry().intersects(p.hlavni->frameGeometry())
-            || n->frameGeometry().right() >= p.hlavni->screen()->availableGeometry().right());
+    QVERIFY(!n->frameGeometry().intersects(p.hlavni->frameGeometry()) ||
+            n->frameGeometry().right() >= p.hlavni->screen()->availableGeometry().right());
     p.hlavni->move(10, 60);
-    QTRY_COMPARE(n->pos().y(), 60);
+    // As far down as the screen lets the whole window go.
+    const QRect plocha = p.hlavni->screen()->availableGeometry();
+    const int y = std::max(plocha.top(), std::min(60, plocha.bottom() + 1 - n->frameGeometry().height()));
+    QTRY_COMPARE(n->pos().y(), y);
 }
 
 void TestPanelNastroju::kazdaZmenaBarvyJeVidet()
@@ -370,8 +408,10 @@ void TestPanelNastroju::malaPismenaZNastaveni()
     const struct {
         const char *radek, *text;
     } ocekavane[] = {
-        {"Ed_FormatHex", "#ff8000"},        {"Ed_FormatRgb", "rgb(255, 128, 0)"},
-        {"Ed_FormatHsl", "hsl(30, 100%, 50%)"}, {"Ed_FormatNazev", "~darkorange"},
+        {"Ed_FormatHex", "#ff8000"},
+        {"Ed_FormatRgb", "rgb(255, 128, 0)"},
+        {"Ed_FormatHsl", "hsl(30, 100%, 50%)"},
+        {"Ed_FormatNazev", "~darkorange"},
         {"Ed_FormatDec", "33023"},
     };
     for (const auto &o : ocekavane)
@@ -387,13 +427,31 @@ void TestPanelNastroju::verdiktyNaReferencnichDvojicich_data()
     QTest::addColumn<QString>("pomer");
     // Běžný AA, běžný AAA, velký AA, velký AAA, prvky rozhraní.
     QTest::addColumn<QString>("verdikty");
-    QTest::newRow("černá na bílé") << "#000000" << "#FFFFFF" << "21.00:1" << "+++++";
-    QTest::newRow("#777777 na bílé") << "#777777" << "rgb(255,255,255)" << "4.47:1" << "--+-+";
-    QTest::newRow("#767676 na bílé") << "#767676" << "#fff" << "4.54:1" << "+-+++";
-    QTest::newRow("#595959 na bílé") << "#595959" << "255, 255, 255" << "7.00:1" << "+++++";
-    QTest::newRow("bílá na bílé") << "#FFFFFF" << "16777215" << "1.00:1" << "-----";
+    QTest::newRow("černá na bílé") << "#000000"
+                                   << "#FFFFFF"
+                                   << "21.00:1"
+                                   << "+++++";
+    QTest::newRow("#777777 na bílé") << "#777777"
+                                     << "rgb(255,255,255)"
+                                     << "4.47:1"
+                                     << "--+-+";
+    QTest::newRow("#767676 na bílé") << "#767676"
+                                     << "#fff"
+                                     << "4.54:1"
+                                     << "+-+++";
+    QTest::newRow("#595959 na bílé") << "#595959"
+                                     << "255, 255, 255"
+                                     << "7.00:1"
+                                     << "+++++";
+    QTest::newRow("bílá na bílé") << "#FFFFFF"
+                                  << "16777215"
+                                  << "1.00:1"
+                                  << "-----";
     // 2.995: rounding would show 3.00 and pass.
-    QTest::newRow("těsně pod 3") << "#959595" << "#FFFFFF" << "2.99:1" << "-----";
+    QTest::newRow("těsně pod 3") << "#959595"
+                                 << "#FFFFFF"
+                                 << "2.99:1"
+                                 << "-----";
 }
 
 void TestPanelNastroju::verdiktyNaReferencnichDvojicich()
@@ -504,11 +562,16 @@ void TestPanelNastroju::okamziteUsazene_data()
 {
     QTest::addColumn<QString>("zdroj");
     QTest::addColumn<QString>("barva");
-    QTest::newRow("vložení") << "vlozeni" << "#123456";
-    QTest::newRow("inverze") << "inverze" << "#FFFFFF";
-    QTest::newRow("Color dialog") << "dialog" << "#0A0B0C";
-    QTest::newRow("seznam konstant") << "seznam" << "#800000";
-    QTest::newRow("kontrast Ctrl+K") << "kontrast" << "#FFFFFF";
+    QTest::newRow("vložení") << "vlozeni"
+                             << "#123456";
+    QTest::newRow("inverze") << "inverze"
+                             << "#FFFFFF";
+    QTest::newRow("Color dialog") << "dialog"
+                                  << "#0A0B0C";
+    QTest::newRow("seznam konstant") << "seznam"
+                                     << "#800000";
+    QTest::newRow("kontrast Ctrl+K") << "kontrast"
+                                     << "#FFFFFF";
 }
 
 void TestPanelNastroju::okamziteUsazene()
@@ -641,8 +704,8 @@ void TestPanelNastroju::startovniArgument_data()
     QTest::newRow("argument") << QByteArray() << QStringList{"#FF8000"}
                               << QList<TColor>{hex("#FF8000")};
     QTest::newRow("chybný argument") << QByteArray() << QStringList{"#ff00gg"} << QList<TColor>{};
-    QTest::newRow("uložená barva") << QByteArray(iniPamatovat + "VybranaBarva=255\n")
-                                   << QStringList{} << QList<TColor>{};
+    QTest::newRow("uložená barva")
+        << QByteArray(iniPamatovat + "VybranaBarva=255\n") << QStringList{} << QList<TColor>{};
     QTest::newRow("černá") << QByteArray() << QStringList{} << QList<TColor>{};
 }
 
@@ -672,9 +735,9 @@ void TestPanelNastroju::uchovaniVSouboru()
 {
     QFETCH(bool, formulare);
     QFETCH(bool, barvu);
-    const QByteArray ini = QByteArray("[Formular]\nPamatovatFormulare=") + (formulare ? "1" : "0")
-                           + "\nPamatovatBarvu=" + (barvu ? "1" : "0")
-                           + "\n[Historie]\nBarva1=1\nBarva2=2\n; poznamka\n";
+    const QByteArray ini = QByteArray("[Formular]\nPamatovatFormulare=") + (formulare ? "1" : "0") +
+                           "\nPamatovatBarvu=" + (barvu ? "1" : "0") +
+                           "\n[Historie]\nBarva1=1\nBarva2=2\n; poznamka\n";
     TProgram p(ini);
     // Read at start only where the remembered colour is applied.
     QCOMPARE(p.historie(), barvu ? (QList<TColor>{1, 2}) : QList<TColor>{});
@@ -765,22 +828,23 @@ void TestPanelNastroju::exportPalety()
     p.vloz(QStringLiteral("#FF8000"));
     p.vloz(QStringLiteral("#000001"));
     const QString cesta = p.cesta("moje");
-    PriModalnimOkne([cesta](QWidget *okno) {
-        auto *dialog = qobject_cast<QFileDialog *>(okno);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        // The whole path typed: selectFile() reaches its folder only later.
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(cesta);
-        static_cast<QDialog *>(dialog)->accept();
-    }, dlouhoNaDialog);
+    PriModalnimOkne(
+        [cesta](QWidget *okno) {
+            auto *dialog = qobject_cast<QFileDialog *>(okno);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            // The whole path typed: selectFile() reaches its folder only later.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(cesta);
+            static_cast<QDialog *>(dialog)->accept();
+        },
+        dlouhoNaDialog);
     QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
     const QByteArray obsah = obsahSouboru(cesta + QStringLiteral(".gpl"));
     QVERIFY2(obsah.startsWith("GIMP Palette\nName: "), obsah.constData());
     QVERIFY(obsah.endsWith("#\n  0   0   1\t#000001\n255 128   0\t#FF8000\n"));
 
     // Cancelling writes nothing.
-    PriModalnimOkne([](QWidget *okno) { qobject_cast<QDialog *>(okno)->reject(); },
-                    dlouhoNaDialog);
+    PriModalnimOkne([](QWidget *okno) { qobject_cast<QDialog *>(okno)->reject(); }, dlouhoNaDialog);
     QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
     QVERIFY(!QFile::exists(p.cesta("pigmo-historie.gpl")));
     // The file dialog keeps no state in Qt's settings file.
@@ -795,20 +859,559 @@ void TestPanelNastroju::exportDoNezapisovatelneSlozky()
     // The folder chosen in the dialog is gone by the time the file is written.
     const QString slozka = p.cesta("zmizi");
     QVERIFY(QDir().mkpath(slozka));
-    PriModalnimOkne([slozka](QWidget *okno) {
-        auto *dialog = qobject_cast<QFileDialog *>(okno);
-        QVERIFY(dialog);
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-            ->setText(slozka + QStringLiteral("/h.gpl"));
-        static_cast<QDialog *>(dialog)->accept();
-        QDir(slozka).removeRecursively();
-    }, dlouhoNaDialog);
+    PriModalnimOkne(
+        [slozka](QWidget *okno) {
+            auto *dialog = qobject_cast<QFileDialog *>(okno);
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(slozka + QStringLiteral("/h.gpl"));
+            static_cast<QDialog *>(dialog)->accept();
+            QDir(slozka).removeRecursively();
+        },
+        dlouhoNaDialog);
     TLapacZprav zpravy;
     QTest::mouseClick(Najdi<QPushButton>(n, "Tl_UlozitPaletu"), Qt::LeftButton);
     QTRY_COMPARE(zpravy.pocet(), 1);
     QVERIFY2(zpravy.texty.first().startsWith(QStringLiteral("Paletu se nepodařilo uložit")),
              qPrintable(zpravy.texty.first()));
     QVERIFY(n->isVisible());
+}
+
+// A colour text replaces the field's content as a user types it, and is
+// taken as soon as it is a complete colour.
+void TestPanelNastroju::poleLibovolneBarvy_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("hex bez mřížky") << "ff8000"
+                                    << "#FF8000";
+    QTest::newRow("hex s mřížkou") << "#FF8000"
+                                   << "#FF8000";
+    QTest::newRow("krátký hex bez mřížky") << "c0c"
+                                           << "#CC00CC";
+    QTest::newRow("jen číslice je desítkově") << "255"
+                                              << "#FF0000";
+    QTest::newRow("hsl") << "hsl(120, 100%, 25%)"
+                         << "#008000";
+    QTest::newRow("oklch") << "oklch(62.8% 0.2577 29.23)"
+                           << "#FF0000";
+    QTest::newRow("rgb s mezerami") << "rgb(1 2 3)"
+                                    << "#010203";
+    QTest::newRow("název") << "RebeccaPurple"
+                           << "#663399";
+    QTest::newRow("seznam") << "10, 20, 30"
+                            << "#0A141E";
+}
+
+void TestPanelNastroju::poleLibovolneBarvy()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, hex);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    TLapacZprav zpravy;
+    auto *pole = Najdi<QLineEdit>(n, "Ed_Barva");
+    QVERIFY(!pole->isReadOnly());
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClicks(pole, text);
+    QCOMPARE(p.hex(), hex);
+    QCOMPARE(pole->text(), text);
+    QTest::keyClick(pole, Qt::Key_Return);
+    QCOMPARE(p.hex(), hex);
+    QVERIFY(!Najdi<QLabel>(n, "La_ChybaBarvy")->isVisible());
+    QCOMPARE(zpravy.pocet(), 0);
+    // Typing is a step-by-step change: the half-typed colours are not kept.
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie().size(), 1, 3000);
+    QCOMPARE(p.historie().constFirst(), ::hex(hex.toLatin1().constData()));
+}
+
+void TestPanelNastroju::spatnyTextVPoliBezZpravy_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enter");
+    // The last colour the typing passed through ("ff8" on the way to "ff80").
+    QTest::addColumn<QString>("zustava");
+    QTest::newRow("nesmysl, Enter") << "zzz" << true << "#010203";
+    QTest::newRow("nesmysl, čekání") << "modrozelena" << false << "#010203";
+    QTest::newRow("hex bez mřížky, 4 číslice") << "ff80" << true << "#FFFF88";
+    QTest::newRow("desítkově mimo rozsah") << "99999999" << true << "#7F9698";
+    QTest::newRow("hsl mimo rozsah") << "hsl(30, 200%, 50%)" << true << "#010203";
+    QTest::newRow("špatná dvojice hex") << "#FF80GG" << true << "#FFFF88";
+}
+
+// An unreadable text is marked in place; no box interrupts, the colour stays.
+void TestPanelNastroju::spatnyTextVPoliBezZpravy()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, enter);
+    QFETCH(QString, zustava);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    p.nastav(1, 2, 3);
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    TLapacZprav zpravy;
+    auto *pole = Najdi<QLineEdit>(n, "Ed_Barva");
+    auto *chyba = Najdi<QLabel>(n, "La_ChybaBarvy");
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClicks(pole, text);
+    if (enter) {
+        QTest::keyClick(pole, Qt::Key_Return);
+        QVERIFY(chyba->isVisible());
+    } else {
+        QTRY_VERIFY(chyba->isVisible());
+    }
+    QVERIFY(!chyba->text().isEmpty());
+    QVERIFY(!chyba->text().contains(QStringLiteral("schránce")));
+    QVERIFY(pole->styleSheet().contains(QStringLiteral("border")));
+    QCOMPARE(pole->text(), text);
+    QCOMPARE(p.hex(), zustava);
+    QTest::qWait(50);
+    QCOMPARE(zpravy.pocet(), 0);
+    // Mending the text takes the colour and removes the mark.
+    pole->selectAll();
+    QTest::keyClicks(pole, QStringLiteral("#00FF00"));
+    QCOMPARE(p.hex(), QStringLiteral("#00FF00"));
+    QVERIFY(!chyba->isVisible());
+    QVERIFY(pole->styleSheet().isEmpty());
+}
+
+void TestPanelNastroju::poleUkazujeBarvuNeprepisujePsani()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    auto *pole = Najdi<QLineEdit>(n, "Ed_Barva");
+    // The copy format: the decimal value by default.
+    p.nastav(255, 128, 0);
+    QCOMPARE(pole->text(), QStringLiteral("33023"));
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClicks(pole, QStringLiteral("#12"));
+    p.nastav(0, 0, 255);
+    QCOMPARE(pole->text(), QStringLiteral("#12"));
+    Najdi<QLineEdit>(n, "Ed_DruhaBarva")->setFocus();
+    p.nastav(0, 255, 0);
+    QCOMPARE(pole->text(), QStringLiteral("65280"));
+}
+
+void TestPanelNastroju::psaniDoRadkuFormatu_data()
+{
+    QTest::addColumn<QString>("radek");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("HSL") << "Ed_FormatHsl"
+                         << "hsl(120, 100%, 50%)"
+                         << "#00FF00";
+    QTest::newRow("HEX") << "Ed_FormatHex"
+                         << "#123456"
+                         << "#123456";
+    QTest::newRow("DEC") << "Ed_FormatDec"
+                         << "255"
+                         << "#FF0000";
+    QTest::newRow("název") << "Ed_FormatNazev"
+                           << "navy"
+                           << "#000080";
+    QTest::newRow("RGB") << "Ed_FormatRgb"
+                         << "RGB(1, 2, 3)"
+                         << "#010203";
+    QTest::newRow("OKLCH") << "Ed_FormatOklch"
+                           << "oklch(100% 0 0)"
+                           << "#FFFFFF";
+}
+
+// Enter applies the typed text; the line then shows the colour in its format.
+void TestPanelNastroju::psaniDoRadkuFormatu()
+{
+    QFETCH(QString, radek);
+    QFETCH(QString, text);
+    QFETCH(QString, hex);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    p.nastav(9, 9, 9);
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    TLapacZprav zpravy;
+    auto *pole = Najdi<QLineEdit>(n, radek.toLatin1().constData());
+    prepis(pole, text);
+    // Not before Enter.
+    QCOMPARE(p.hex(), QStringLiteral("#090909"));
+    QTest::keyClick(pole, Qt::Key_Return);
+    QCOMPARE(p.hex(), hex);
+    QCOMPARE(pole->text(),
+             TextFormatu(n->Barva(), EFormat(qobject_cast<TRadekFormatu *>(pole)->Format())));
+    QVERIFY(n->isVisible());
+
+    // A bad text is marked in place and the colour stays.
+    prepis(pole, QStringLiteral("hsl(500"));
+    QTest::keyClick(pole, Qt::Key_Return);
+    QCOMPARE(p.hex(), hex);
+    QVERIFY(Najdi<QLabel>(n, "La_ChybaFormatu")->isVisible());
+    QCOMPARE(zpravy.pocet(), 0);
+}
+
+void TestPanelNastroju::escapeVRadkuVraciText()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    p.nastav(255, 128, 0);
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    auto *pole = Najdi<QLineEdit>(n, "Ed_FormatHsl");
+    prepis(pole, QStringLiteral("hsl(1"));
+    QTest::keyClick(pole, Qt::Key_Escape);
+    QCOMPARE(pole->text(), QStringLiteral("HSL(30, 100%, 50%)"));
+    QCOMPARE(p.hex(), QStringLiteral("#FF8000"));
+    // The first Escape only took back the typing; the next puts the window away.
+    QVERIFY(n->isVisible());
+    QTest::keyClick(pole, Qt::Key_Escape);
+    QVERIFY(!n->isVisible());
+}
+
+namespace {
+
+// Opens the tools with `vychozi` and returns the slider `jmeno` with focus.
+TProuzek *prouzek(TProgram &p, const char *vychozi, const char *jmeno)
+{
+    TNastroje *n = p.otevriNastroje();
+    if (!QTest::qWaitForWindowActive(n))
+        qFatal("the tools window is not active");
+    auto *pole = Najdi<QLineEdit>(n, "Ed_Barva");
+    prepis(pole, QString::fromLatin1(vychozi));
+    QTest::keyClick(pole, Qt::Key_Return);
+    auto *s = Najdi<TProuzek>(n, jmeno);
+    s->setFocus();
+    return s;
+}
+
+// The colour the track shows at `bod`: the most common one across the
+// track, so that hatching does not count.
+QColor barvaDrahy(QWidget *w, QPoint bod)
+{
+    const QImage obraz = w->grab().toImage();
+    std::map<QRgb, int> pocty;
+    const bool vodorovne = w->width() > w->height();
+    const int n = vodorovne ? w->height() : w->width();
+    for (int i = 3; i < n - 3; ++i)
+        ++pocty[obraz.pixel(vodorovne ? QPoint(bod.x(), i) : QPoint(i, bod.y())) & 0xFFFFFF];
+    const auto nejcastejsi = std::max_element(pocty.begin(), pocty.end(),
+                                              [](auto &a, auto &b) { return a.second < b.second; });
+    return QColor(nejcastejsi->first);
+}
+
+} // namespace
+
+void TestPanelNastroju::prouzkyKlavesami_data()
+{
+    QTest::addColumn<QString>("vychozi");
+    QTest::addColumn<QString>("prouzek");
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("pocet");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("odstín o 120°") << "#FF0000"
+                                   << "Tr_HslOdstin" << int(Qt::Key_PageUp) << 12 << "#00FF00";
+    QTest::newRow("odstín o 1°") << "#FF0000"
+                                 << "Tr_HslOdstin" << int(Qt::Key_Right) << 1 << "#FF0400";
+    QTest::newRow("sytost na 0") << "#FF0000"
+                                 << "Tr_HslSytost" << int(Qt::Key_Home) << 1 << "#808080";
+    QTest::newRow("světlost o 25") << "#FF0000"
+                                   << "Tr_HslSvetlost" << int(Qt::Key_PageUp) << 3 << "#FF9999";
+    QTest::newRow("pruh odstínu") << "#FF0000"
+                                  << "Tr_Odstin" << int(Qt::Key_End) << 1 << "#FF0000";
+    QTest::newRow("OKLCH světlost na 100 %")
+        << "#FF0000"
+        << "Tr_OklchSvetlost" << int(Qt::Key_End) << 1 << "#FFFFFF";
+    QTest::newRow("OKLCH chroma na 0") << "#808080"
+                                       << "Tr_OklchChroma" << int(Qt::Key_Home) << 1 << "#808080";
+    // Chroma beyond sRGB is mapped back into it: the colour stays red-ish
+    // and the position stays where the user put it.
+    QTest::newRow("OKLCH chroma mimo sRGB")
+        << "#FF0000"
+        << "Tr_OklchChroma" << int(Qt::Key_End) << 1 << "#FF0000";
+    QTest::newRow("OKLCH odstín o 180°")
+        << "#808080"
+        << "Tr_OklchOdstin" << int(Qt::Key_PageUp) << 18 << "#808080";
+}
+
+void TestPanelNastroju::prouzkyKlavesami()
+{
+    QFETCH(QString, vychozi);
+    QFETCH(QString, prouzek);
+    QFETCH(int, klavesa);
+    QFETCH(int, pocet);
+    QFETCH(QString, hex);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TProuzek *s = ::prouzek(p, vychozi.toLatin1().constData(), prouzek.toLatin1().constData());
+    const int pred = s->value();
+    for (int i = 0; i < pocet; ++i)
+        QTest::keyClick(s, Qt::Key(klavesa));
+    QCOMPARE(p.hex(), hex);
+    if (klavesa == Qt::Key_End)
+        QCOMPARE(s->value(), s->maximum());
+    else if (klavesa != Qt::Key_Home)
+        QVERIFY(s->value() != pred);
+}
+
+void TestPanelNastroju::prouzkyMysi_data()
+{
+    QTest::addColumn<QString>("prouzek");
+    QTest::addColumn<int>("hodnota");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("odstín 240°") << "Tr_HslOdstin" << 240 << "#0000FF";
+    QTest::newRow("odstín 60°") << "Tr_HslOdstin" << 60 << "#FFFF00";
+    QTest::newRow("sytost 0") << "Tr_HslSytost" << 0 << "#808080";
+    QTest::newRow("světlost 100") << "Tr_HslSvetlost" << 100 << "#FFFFFF";
+    QTest::newRow("světlost 0") << "Tr_HslSvetlost" << 0 << "#000000";
+    QTest::newRow("pruh odstínu 120°") << "Tr_Odstin" << 120 << "#00FF00";
+    QTest::newRow("OKLCH světlost 0") << "Tr_OklchSvetlost" << 0 << "#000000";
+    QTest::newRow("OKLCH chroma 0") << "Tr_OklchChroma" << 0 << "#FFFFFF";
+}
+
+// A click on the track sets the value at that place at once.
+void TestPanelNastroju::prouzkyMysi()
+{
+    QFETCH(QString, prouzek);
+    QFETCH(int, hodnota);
+    QFETCH(QString, hex);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    const char *vychozi = prouzek == QLatin1String("Tr_OklchChroma") ? "#FFFFFF" : "#FF0000";
+    TProuzek *s = ::prouzek(p, vychozi, prouzek.toLatin1().constData());
+    // Wide enough that each of these values has a pixel of its own.
+    if (s->orientation() == Qt::Horizontal)
+        s->resize(361 + 10, s->height());
+    else
+        s->resize(s->width(), 361 + 10);
+    QTest::mouseClick(s, Qt::LeftButton, {}, s->BodHodnoty(hodnota));
+    QCOMPARE(s->value(), hodnota);
+    QCOMPARE(p.hex(), hex);
+}
+
+void TestPanelNastroju::drahaUkazujeBarvuPozice_data()
+{
+    QTest::addColumn<QString>("vychozi");
+    QTest::addColumn<QString>("prouzek");
+    for (const char *jmeno : {"Tr_HslOdstin", "Tr_HslSytost", "Tr_HslSvetlost", "Tr_Odstin",
+                              "Tr_OklchSvetlost", "Tr_OklchChroma", "Tr_OklchOdstin"}) {
+        QTest::addRow("%s, #C08040", jmeno) << "#C08040" << jmeno;
+        QTest::addRow("%s, #2060A0", jmeno) << "#2060A0" << jmeno;
+    }
+}
+
+// What the track paints at a place is the colour a click there gives,
+// outside sRGB too (the mapped colour under the hatching).
+void TestPanelNastroju::drahaUkazujeBarvuPozice()
+{
+    QFETCH(QString, vychozi);
+    QFETCH(QString, prouzek);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TProuzek *s = ::prouzek(p, vychozi.toLatin1().constData(), prouzek.toLatin1().constData());
+    for (int dil = 1; dil <= 4; ++dil) {
+        // Away from the handle, which covers the current value.
+        const int hodnota = s->maximum() * dil / 5;
+        const QPoint bod = s->BodHodnoty(hodnota);
+        if (qAbs(hodnota - s->value()) < s->maximum() / 20)
+            continue;
+        const QColor namalovana = barvaDrahy(s, bod);
+        QTest::mouseClick(s, Qt::LeftButton, {}, bod);
+        QCOMPARE(s->value(), s->HodnotaNaBode(bod));
+        const int hodnotaBodu = s->value();
+        // The hue strip paints full-saturation hues, whatever the colour.
+        if (prouzek == QLatin1String("Tr_Odstin"))
+            QCOMPARE(namalovana, NaQColor(HslNaBarvu(qint64(hodnotaBodu) * 1000, 100000, 50000)));
+        else
+            QCOMPARE(namalovana.name().toUpper(), p.hex());
+        prepis(Najdi<QLineEdit>(s->window(), "Ed_Barva"), vychozi);
+        QTest::keyClick(Najdi<QLineEdit>(s->window(), "Ed_Barva"), Qt::Key_Return);
+    }
+}
+
+void TestPanelNastroju::plochaKlavesami_data()
+{
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("modifikatory");
+    QTest::addColumn<QString>("hex");
+    // From hsl(0, 100%, 50%).
+    QTest::newRow("vlevo") << int(Qt::Key_Left) << 0 << "#FE0101";
+    QTest::newRow("Shift+vlevo") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << "#F20D0D";
+    QTest::newRow("dolů") << int(Qt::Key_Down) << 0 << "#FA0000";
+    QTest::newRow("Shift+nahoru") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "#FF3333";
+    QTest::newRow("vpravo na kraji") << int(Qt::Key_Right) << 0 << "#FF0000";
+}
+
+void TestPanelNastroju::plochaKlavesami()
+{
+    QFETCH(int, klavesa);
+    QFETCH(int, modifikatory);
+    QFETCH(QString, hex);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    prepis(Najdi<QLineEdit>(n, "Ed_Barva"), QStringLiteral("#FF0000"));
+    QCOMPARE(p.hex(), QStringLiteral("#FF0000"));
+    auto *plocha = Najdi<TPlochaBarvy>(n, "Pa_Plocha");
+    QCOMPARE(Najdi<TProuzek>(n, "Tr_HslOdstin")->value(), 0);
+    plocha->setFocus();
+    QTest::keyClick(plocha, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+    QCOMPARE(p.hex(), hex);
+    // The sliders follow.
+    QCOMPARE(Najdi<TProuzek>(n, "Tr_HslSytost")->value(), plocha->Sytost());
+    QCOMPARE(Najdi<TProuzek>(n, "Tr_HslSvetlost")->value(), plocha->Svetlost());
+}
+
+// A click gives the colour painted under it, and the marker goes there.
+void TestPanelNastroju::plochaMysiJakoNamalovana()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    prepis(Najdi<QLineEdit>(n, "Ed_Barva"), QStringLiteral("#3366CC"));
+    auto *plocha = Najdi<TPlochaBarvy>(n, "Pa_Plocha");
+    const struct {
+        int s, l;
+        const char *hex;
+    } pary[] = {{0, 100, "#FFFFFF"}, {0, 0, "#000000"}, {100, 50, "#0055FF"}, {0, 50, "#808080"}};
+    for (const auto &par : pary) {
+        QTest::mouseClick(plocha, Qt::LeftButton, {}, plocha->BodParu(par.s, par.l));
+        QCOMPARE(p.hex(), QLatin1String(par.hex));
+    }
+    for (const QPoint bod : {QPoint(30, 40), QPoint(plocha->width() / 2, plocha->height() / 3),
+                             QPoint(plocha->width() - 20, plocha->height() - 30)}) {
+        // Away from the marker, which would cover the pixel.
+        const QColor namalovana = plocha->grab().toImage().pixelColor(bod);
+        QTest::mouseClick(plocha, Qt::LeftButton, {}, bod);
+        QCOMPARE(namalovana.name().toUpper(), p.hex());
+        int s = 0, l = 0;
+        plocha->ParNaBode(bod, &s, &l);
+        QCOMPARE(plocha->Sytost(), s);
+        QCOMPARE(plocha->Svetlost(), l);
+    }
+}
+
+// A drag across the area is one choice: one colour in the history, once it
+// is let go and stands still.
+void TestPanelNastroju::tazeniPlochyJednaBarva()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    auto *plocha = Najdi<TPlochaBarvy>(n, "Pa_Plocha");
+    const QPoint start(10, 10);
+    mys(plocha, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int d = 5; d <= 100; d += 5) {
+        mys(plocha, QEvent::MouseMove, start + QPoint(d, d), Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    QTest::qWait(1300);
+    // Held still, not let go: not settled.
+    QVERIFY(p.historie().isEmpty());
+    mys(plocha, QEvent::MouseButtonRelease, start + QPoint(100, 100), Qt::NoButton);
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie().size(), 1, 3000);
+    QCOMPARE(p.historie().constFirst(), n->Barva());
+    QTest::qWait(1300);
+    QCOMPARE(p.historie().size(), 1);
+}
+
+// A grey has no hue of its own: the sliders keep the one the user chose.
+void TestPanelNastroju::odstinPrezijeSedou()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TProuzek *sytost = ::prouzek(p, "#00FF00", "Tr_HslSytost");
+    auto *odstin = Najdi<TProuzek>(sytost->window(), "Tr_HslOdstin");
+    QCOMPARE(odstin->value(), 120);
+    QTest::keyClick(sytost, Qt::Key_Home);
+    QCOMPARE(p.hex(), QStringLiteral("#808080"));
+    QCOMPARE(odstin->value(), 120);
+    QTest::keyClick(sytost, Qt::Key_End);
+    QCOMPARE(p.hex(), QStringLiteral("#00FF00"));
+}
+
+void TestPanelNastroju::poznamkaPoKopirovani()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    p.nastav(255, 128, 0);
+    TLapacZprav zpravy;
+    auto *tlacitko = Najdi<QPushButton>(n, "Tl_KopirovatHex");
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF8000"));
+    QWidget *poznamka = Poznamka::Aktualni();
+    QVERIFY(poznamka);
+    QCOMPARE(qobject_cast<QLabel *>(poznamka)->text(), QStringLiteral("Zkopírováno: #FF8000"));
+    // Beside the button that copied.
+    const QRect r(tlacitko->mapToGlobal(QPoint(0, 0)), tlacitko->size());
+    QVERIFY(qAbs(poznamka->geometry().center().y() - r.center().y()) <= 2);
+    QVERIFY(poznamka->geometry().left() > r.right() || poznamka->geometry().right() < r.left());
+    // It goes by itself; nothing waits for a click.
+    QCOMPARE(zpravy.pocet(), 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!Poznamka::Aktualni(), Poznamka::Trvani + 2000);
+}
+
+// An ordinary top-level window: not kept above the main window.
+void TestPanelNastroju::obycejneOkno()
+{
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    QCOMPARE(n->windowType(), Qt::Window);
+    QVERIFY(!(n->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(n->windowHandle());
+    QCOMPARE(n->windowHandle()->transientParent(), nullptr);
+    // The main window's shortcuts still work from here.
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    p.nastav(0, 0, 0);
+    QTest::keyClick(Najdi<QLineEdit>(n, "Ed_DruhaBarva"), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(p.hex(), QStringLiteral("#FFFFFF"));
+}
+
+void TestPanelNastroju::zapamatovanaPozice_data()
+{
+    QTest::addColumn<QPoint>("ulozena");
+    QTest::addColumn<bool>("beze_zmeny");
+    QTest::newRow("na obrazovce") << QPoint(100, 50) << true;
+    QTest::newRow("titulek napůl venku") << QPoint(-200, 10) << true;
+    QTest::newRow("mimo obrazovku") << QPoint(-5000, -3000) << false;
+    QTest::newRow("pod obrazovkou") << QPoint(100, 5000) << false;
+}
+
+// The place is kept in [Formular] when the settings keep places; a place
+// off every screen is moved onto the nearest one.
+void TestPanelNastroju::zapamatovanaPozice()
+{
+    QFETCH(QPoint, ulozena);
+    QFETCH(bool, beze_zmeny);
+    TProgram p(iniPamatovat + QStringLiteral("NastrojeZleva=%1\nNastrojeZhora=%2\n")
+                                  .arg(ulozena.x())
+                                  .arg(ulozena.y())
+                                  .toLatin1());
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    const QRect plocha = n->screen()->availableGeometry();
+    if (beze_zmeny) {
+        QCOMPARE(n->pos(), ulozena);
+    } else {
+        QVERIFY2(plocha.contains(n->frameGeometry().topLeft()),
+                 qPrintable(QStringLiteral("%1,%2").arg(n->x()).arg(n->y())));
+    }
+    n->move(70, 80);
+    p.hlavni->close();
+    const QByteArray ini = obsahSouboru(p.cestaIni());
+    QVERIFY2(ini.contains("NastrojeZleva=70\n"), ini.constData());
+    QVERIFY(ini.contains("NastrojeZhora=80\n"));
+    p.restart();
+    QCOMPARE(p.otevriNastroje()->pos(), QPoint(70, 80));
 }
 
 QTEST_MAIN(TestPanelNastroju)
