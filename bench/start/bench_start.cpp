@@ -159,8 +159,8 @@ public:
         std::vector<std::string> argv{"Xvfb"};
         if (!displej.empty())
             argv.push_back(displej);
-        for (const char *a : {"-displayfd", "{fd}", "-screen", "0", "1920x1080x24", "-nolisten",
-                              "tcp", "-noreset"})
+        for (const char *a :
+             {"-displayfd", "{fd}", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"})
             argv.emplace_back(a);
         auto [pid, cislo] = spustSOdpovedi(argv);
         m_pid = pid;
@@ -274,8 +274,8 @@ private:
     uint32_t pidOkna(xcb_window_t okno)
     {
         auto *odpoved = xcb_get_property_reply(
-            m_spojeni,
-            xcb_get_property(m_spojeni, 0, okno, m_atomPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            m_spojeni, xcb_get_property(m_spojeni, 0, okno, m_atomPid, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr);
         uint32_t pid = 0;
         if (odpoved && xcb_get_property_value_length(odpoved) == 4)
             pid = *static_cast<uint32_t *>(xcb_get_property_value(odpoved));
@@ -407,8 +407,8 @@ int behni(const TVolby &volby)
     std::printf("%-10s %10s %8s %8s %10s\n", "", "time ms", "min", "max", "RSS MiB");
     vypis("pigmo", rPigmo);
     vypis("reference", rVzor);
-    std::printf("%-10s %10.3f %8s %8s %10.3f\n", "ratio", median(rPigmo.ms) / median(rVzor.ms),
-                "", "", median(rPigmo.rssKb) / median(rVzor.rssKb));
+    std::printf("%-10s %10.3f %8s %8s %10.3f\n", "ratio", median(rPigmo.ms) / median(rVzor.ms), "",
+                "", median(rPigmo.rssKb) / median(rVzor.rssKb));
     return 0;
 }
 

@@ -20,7 +20,6 @@ int main(int argc, char *argv[])
     QApplication aplikace(argc, argv);
     aplikace.setApplicationName(QStringLiteral("Pigmo"));
     aplikace.setApplicationVersion(VerzeProgramu());
-    NastavIdentituAplikace();
 
     Jazyk::NactiPreklady();
 
@@ -29,6 +28,7 @@ int main(int argc, char *argv[])
     QStringList argumenty = aplikace.arguments().mid(1);
     const bool vybrat = argumenty.removeAll(QStringLiteral("--pick")) > 0;
     THlavni hlavni(argumenty);
+    NastavIdentituAplikace(&hlavni);
     hlavni.show();
     if (vybrat)
         QTimer::singleShot(0, &hlavni, &THlavni::VyberZObrazovky);

@@ -1,8 +1,24 @@
 #include "util/Aplikace.h"
 
 #include "Jadro/Identita.h"
+#include "util/Odlozeni.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+// Read as what they are: left to guess, Qt loads every image plugin to ask
+// whether one of them claims the file.
+QPixmap nactiPng(const QString &cesta)
+{
+    QImageReader ctenar(cesta, "png");
+    ctenar.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(ctenar.read());
+}
+
+} // namespace
 
 QIcon IkonaAplikace()
 {
@@ -15,13 +31,13 @@ QIcon IkonaAplikace()
     Q_INIT_RESOURCE(Ikona);
     QIcon ikona;
     for (int rozmer : {16, 22, 24, 32, 48, 64, 128, 256})
-        ikona.addFile(QStringLiteral(":/ikona/%1/%2.png").arg(rozmer).arg(IdAplikace()),
-                      QSize(rozmer, rozmer));
+        ikona.addPixmap(
+            nactiPng(QStringLiteral(":/ikona/%1/%2.png").arg(rozmer).arg(IdAplikace())));
     return ikona;
 }
 
-void NastavIdentituAplikace()
+void NastavIdentituAplikace(QWidget *prvniOkno)
 {
     QGuiApplication::setDesktopFileName(IdAplikace());
-    QGuiApplication::setWindowIcon(IkonaAplikace());
+    Odlozeni::PoVykresleni(prvniOkno, [] { QGuiApplication::setWindowIcon(IkonaAplikace()); });
 }
