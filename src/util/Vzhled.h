@@ -34,6 +34,10 @@ void RozsirSeznamNaText(QComboBox *seznam, const QString &text);
 // is then its tooltip, in the closed list and in the open one.
 void ZkracujPolozky(QComboBox *seznam);
 
+// Draws the frames of the group boxes in `okno` without the image plugins
+// that the Fusion style would load for them; other styles draw as before.
+void KresliRamySkupinPrimo(QWidget *okno);
+
 // By how much the top-level window `okno`, with its frame, exceeds the
 // available area of the screen it opens on (zero where it fits).
 QSize PresahPlochy(const QWidget *okno);
