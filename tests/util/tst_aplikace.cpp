@@ -4,6 +4,7 @@
 #include "util/Aplikace.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +17,7 @@ private slots:
     void identita()
     {
         QWidget okno;
+        QLineEdit pole(&okno);
         NastavIdentituAplikace(&okno);
         QCOMPARE(QGuiApplication::desktopFileName(), IdAplikace());
         QVERIFY(QGuiApplication::windowIcon().isNull());
