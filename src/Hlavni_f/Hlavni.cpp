@@ -5,6 +5,7 @@
 #include "Jadro/Kontrast.h"
 #include "Hlavni_f/SpinTlacitko.h"
 #include "ui_Hlavni.h"
+#include "util/Odlozeni.h"
 #include "util/Platforma.h"
 #include "util/SystemoveBarvy.h"
 #include "util/Umisteni.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <algorithm>
@@ -47,8 +47,9 @@ QIcon vzorekBarvy(const QColor &barva)
     return QIcon(p);
 }
 
-// An eyedropper: the desktop's own where its icon theme has one.
-QIcon ikonaKapatka()
+// An eyedropper of our own; the desktop's replaces it where its icon theme
+// has one (THlavni's constructor).
+QIcon kresbaKapatka()
 {
     QIcon kresba;
     for (int rozmer : {16, 32}) {
@@ -70,7 +71,7 @@ QIcon ikonaKapatka()
         malir.drawEllipse(QPointF(2.2, 13.8), 1.3, 1.3);
         kresba.addPixmap(p);
     }
-    return QIcon::fromTheme(QStringLiteral("color-picker"), kresba);
+    return kresba;
 }
 
 // The designed boxes are a few pixels short for the desktop's faces: the
@@ -98,6 +99,24 @@ void prizpusobTextum(Ui::THlavni *ui)
     for (QLabel *kanal : {ui->La_BarvaR, ui->La_BarvaG, ui->La_BarvaB})
         Vzhled::RozsirNaText(kanal, 2, ui->RTrack->x());
     Vzhled::ZkracujPolozky(ui->ColorBox);
+}
+
+// The grey quick-pick swatches, Pa_RychlaVolba followed by their level.
+// Plain string checks: a regular expression would load and compile PCRE2
+// before the window is shown.
+QList<QFrame *> vzorkySedych(const QWidget *okno)
+{
+    const QLatin1String predpona("Pa_RychlaVolba");
+    QList<QFrame *> vzorky;
+    for (QFrame *f : okno->findChildren<QFrame *>()) {
+        const QString &jmeno = f->objectName();
+        const QStringView uroven = QStringView(jmeno).mid(predpona.size());
+        if (jmeno.startsWith(predpona) && !uroven.isEmpty() &&
+            std::all_of(uroven.begin(), uroven.end(),
+                        [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            vzorky << f;
+    }
+    return vzorky;
 }
 
 // The grey swatch next to the colour's mean brightness: `smer` 1 the next
@@ -141,6 +160,7 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
 {
     ui->setupUi(this);
     Vzhled::PouzijPismoFormulare(this);
+    Vzhled::KresliRamySkupinPrimo(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -181,8 +201,15 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
         QStringLiteral("Akce_VyberZObrazovky"), tr("Vybrat barvu z obrazovky"),
         tr("Vybrat barvu z obrazovky (%1)").arg(zkratkaVyberu.toString(QKeySequence::NativeText)),
         zkratkaVyberu);
-    Akce_VyberZObrazovky->setIcon(ikonaKapatka());
+    Akce_VyberZObrazovky->setIcon(kresbaKapatka());
     m_tipVyberu = Akce_VyberZObrazovky->toolTip();
+    // The first look into the desktop's icon theme costs as much as all the
+    // rest of the window, so the theme's eyedropper comes once it is shown.
+    Odlozeni::PoVykresleni(this, [a = Akce_VyberZObrazovky] {
+        const QIcon zTematu = QIcon::fromTheme(QStringLiteral("color-picker"));
+        if (!zTematu.isNull())
+            a->setIcon(zTematu);
+    });
     ui->Tl_VyberZObrazovky->setDefaultAction(Akce_VyberZObrazovky);
     Akce_Nastroje = akce(QStringLiteral("Akce_Nastroje"), tr("Nástroje"),
                          tr("Kontrast, historie a všechny formáty barvy"),
@@ -228,9 +255,7 @@ void THlavni::PridejKlavesoveZkratky()
 
     auto sedy = [this](int smer) {
         const int jas = (ui->RTrack->value() + ui->GTrack->value() + ui->BTrack->value()) / 3;
-        const auto vzorky =
-            findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Pa_RychlaVolba\\d+$")));
-        if (QFrame *f = dalsiSedy(vzorky, jas, smer))
+        if (QFrame *f = dalsiSedy(vzorkySedych(this), jas, smer))
             Pa_RychlaVolba0Click(f);
     };
     const QKeySequence dalsi = akce("Akce_DalsiSeda", QKeySequence(Qt::CTRL | Qt::Key_G),
@@ -238,7 +263,7 @@ void THlavni::PridejKlavesoveZkratky()
     const QKeySequence predchozi = akce("Akce_PredchoziSeda",
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
                                         [sedy] { sedy(-1); });
-    for (QFrame *f : findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Pa_RychlaVolba\\d+$"))))
+    for (QFrame *f : vzorkySedych(this))
         f->setToolTip(tr("Šedá %1: další světlejší (%2), tmavší (%3)")
                           .arg(f->objectName().mid(int(qstrlen("Pa_RychlaVolba"))),
                                dalsi.toString(QKeySequence::NativeText),
@@ -290,7 +315,7 @@ void THlavni::PripojUdalosti()
     spin(ui->BSpin, &THlavni::BSpinUpClick, &THlavni::BSpinDownClick);
     spin(ui->JasSpin, &THlavni::JasSpinUpClick, &THlavni::JasSpinDownClick);
 
-    for (QFrame *p : findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Pa_RychlaVolba\\d+$"))))
+    for (QFrame *p : vzorkySedych(this))
         p->installEventFilter(this);
     ui->Barva->installEventFilter(this);
     ui->BarvaCesky->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include "app/VyberNaVystup.h"
 #include "util/Aplikace.h"
 #include "util/Jazyk.h"
+#include "util/Odlozeni.h"
 #include "util/Sluzba.h"
 #include "util/Wayland.h"
 
@@ -30,7 +31,6 @@ int main(int argc, char *argv[])
     QApplication aplikace(argc, argv);
     aplikace.setApplicationName(QStringLiteral("Pigmo"));
     aplikace.setApplicationVersion(VerzeProgramu());
-    NastavIdentituAplikace();
     Wayland::Nainstaluj();
     if (prikaz.prikaz == EPrikaz::VyberNaVystup) {
         // Like the other commands, it reads no settings file.
@@ -49,9 +49,13 @@ int main(int argc, char *argv[])
     if (vybrat && argumenty.isEmpty() && PozadejBeziciPigmo())
         return 0;
     THlavni hlavni(argumenty);
+    NastavIdentituAplikace(&hlavni);
     hlavni.show();
     if (vybrat)
         QTimer::singleShot(0, &hlavni, &THlavni::VyberZObrazovky);
-    NabidniSluzbu(&hlavni, [&hlavni] { hlavni.VyberZObrazovky(); });
+    // The session-bus name is nothing the first window shows.
+    Odlozeni::PoVykresleni(&hlavni, [&hlavni] {
+        NabidniSluzbu(&hlavni, [&hlavni] { hlavni.VyberZObrazovky(); });
+    });
     return aplikace.exec();
 }

@@ -1,27 +1,88 @@
 #include "util/Aplikace.h"
 
 #include "Jadro/Identita.h"
+#include "util/Odlozeni.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <iterator>
+
+namespace {
+
+constexpr int rozmeryIkony[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The renders of the SVG rather than the SVG itself: drawing an SVG icon
+// needs Qt's SVG plugin, which the program does not depend on. Each is
+// decoded when a size is asked for and then dropped: a window hands all
+// sizes to the window system once when it is made, and keeping them decoded
+// would hold about 360 KB for the whole run.
+class TIkonaZeZdroju : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &velikost, QIcon::Mode rezim, QIcon::State stav) override
+    {
+        const int strana = qMax(velikost.width(), velikost.height());
+        int rozmer = rozmeryIkony[std::size(rozmeryIkony) - 1];
+        for (int r : rozmeryIkony)
+            if (r >= strana) {
+                rozmer = r;
+                break;
+            }
+        // A plain icon of the one render scales it and draws the disabled
+        // and selected looks the way every other icon does.
+        return QIcon(nactiPng(rozmer)).pixmap(velikost, rezim, stav);
+    }
+
+    void paint(QPainter *malir, const QRect &obdelnik, QIcon::Mode rezim,
+               QIcon::State stav) override
+    {
+        malir->drawPixmap(obdelnik, pixmap(obdelnik.size(), rezim, stav));
+    }
+
+    QSize actualSize(const QSize &velikost, QIcon::Mode, QIcon::State) override
+    {
+        const int strana = qMin(velikost.width(), velikost.height());
+        return QSize(strana, strana);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> velikosti;
+        for (int r : rozmeryIkony)
+            velikosti << QSize(r, r);
+        return velikosti;
+    }
+
+    QIconEngine *clone() const override { return new TIkonaZeZdroju; }
+
+private:
+    // Read as what it is: left to guess, Qt loads every image plugin to ask
+    // whether one of them claims the file.
+    static QPixmap nactiPng(int rozmer)
+    {
+        QImageReader ctenar(QStringLiteral(":/ikona/%1/%2.png").arg(rozmer).arg(IdAplikace()),
+                            "png");
+        ctenar.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(ctenar.read());
+    }
+};
+
+} // namespace
 
 QIcon IkonaAplikace()
 {
     const QIcon zTematu = QIcon::fromTheme(IdAplikace());
     if (!zTematu.isNull())
         return zTematu;
-    // The renders of the SVG rather than the SVG itself: drawing an SVG icon
-    // needs Qt's SVG plugin, which the program does not depend on. A static
-    // library's resources are only linked in when named.
+    // A static library's resources are only linked in when named.
     Q_INIT_RESOURCE(Ikona);
-    QIcon ikona;
-    for (int rozmer : {16, 22, 24, 32, 48, 64, 128, 256})
-        ikona.addFile(QStringLiteral(":/ikona/%1/%2.png").arg(rozmer).arg(IdAplikace()),
-                      QSize(rozmer, rozmer));
-    return ikona;
+    return QIcon(new TIkonaZeZdroju);
 }
 
-void NastavIdentituAplikace()
+void NastavIdentituAplikace(QWidget *prvniOkno)
 {
     QGuiApplication::setDesktopFileName(IdAplikace());
-    QGuiApplication::setWindowIcon(IkonaAplikace());
+    Odlozeni::PoVykresleni(prvniOkno, [] { QGuiApplication::setWindowIcon(IkonaAplikace()); });
 }

@@ -2,13 +2,17 @@
 
 #include <QIcon>
 
+class QWidget;
+
 // The application icon: the desktop theme's icon of the application ID, or
 // the bundled renders of the same icon where no theme has it (a program run
 // from its build tree).
 QIcon IkonaAplikace();
 
-// Tells the desktop who the running program is: the desktop entry it was
-// started from (which pairs its windows with the menu entry and its icon on
-// Wayland) and the icon of every window. Call once, after the application
+// Tells the desktop who the running program is: at once the desktop entry
+// it was started from (which pairs its windows with the menu entry and its
+// icon on Wayland), and the icon of every window once `prvniOkno` is on the
+// screen, because looking the icon up in the desktop's theme and decoding it
+// costs more than making the first window. Call once, after the application
 // object exists.
-void NastavIdentituAplikace();
+void NastavIdentituAplikace(QWidget *prvniOkno);

@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 #include <utility>
 
 namespace Jazyk {
@@ -58,8 +58,11 @@ QString ZvolJazyk(int volba, const QStringList &jazykyUzivatele)
         return anglictina;
     for (const QString &j : jazykyUzivatele) {
         // "en", "en_GB.UTF-8", "cs_CZ@euro": the language is the part before
-        // the territory, the encoding and the modifier.
-        const QString kod = j.section(QRegularExpression(QStringLiteral("[_.@]")), 0, 0).toLower();
+        // the territory, the encoding and the modifier. (A regular expression
+        // would load PCRE2 at every start.)
+        const auto konec = std::find_if(
+            j.begin(), j.end(), [](QChar c) { return c == u'_' || c == u'.' || c == u'@'; });
+        const QString kod = QStringView(j.begin(), konec).toString().toLower();
         if (kod == anglictina)
             return anglictina;
         if (kod == cestina || kod == QLatin1String("c") || kod == QLatin1String("posix"))

@@ -7,9 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHelpEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +20,7 @@
 #include <QStyleOption>
 #include <QToolTip>
 #include <algorithm>
+#include <qdrawutil.h>
 
 namespace Vzhled {
 
@@ -86,6 +90,48 @@ public:
 
 private:
     TZkracenyPopis *m_styl;
+};
+
+// Fusion draws the frame of a group box from a picture in Qt's resources
+// that it loads without naming its format, and Qt then loads every image
+// plugin of the system to ask which of them reads it: more than all the
+// other controls of the main window cost together. The same picture, read
+// as the PNG it is, drawn the way Fusion draws it.
+class TRamecSkupiny : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement prvek, const QStyleOption *volby, QPainter *malir,
+                       const QWidget *w) const override
+    {
+        if (prvek != PE_FrameGroupBox || !jeFusion())
+            return QProxyStyle::drawPrimitive(prvek, volby, malir, w);
+        // A group box without a title and without a check box has no room
+        // above its frame.
+        constexpr int OdsazeniRamu = 3;
+        int horni = OdsazeniRamu;
+        auto *skupina = qobject_cast<const QGroupBox *>(w);
+        if (!skupina || skupina->isCheckable() || !skupina->title().isEmpty())
+            horni += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), volby->fontMetrics.height());
+        qDrawBorderPixmap(malir, volby->rect.adjusted(0, horni, 0, 0), QMargins(6, 6, 6, 6),
+                          obrazRamu());
+    }
+
+private:
+    bool jeFusion() const
+    {
+        return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    }
+
+    static const QPixmap &obrazRamu()
+    {
+        static const QPixmap obraz = [] {
+            QImageReader ctenar(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                "png");
+            ctenar.setAutoDetectImageFormat(false);
+            return QPixmap::fromImage(ctenar.read());
+        }();
+        return obraz;
+    }
 };
 
 } // namespace
@@ -210,6 +256,15 @@ void NastavStylPisma(QWidget *w, bool tucne, bool podtrzene)
     pismo.setStrikeOut(false);
     pismo.setUnderline(podtrzene);
     w->setFont(pismo);
+}
+
+void KresliRamySkupinPrimo(QWidget *okno)
+{
+    for (QGroupBox *skupina : okno->findChildren<QGroupBox *>()) {
+        auto *styl = new TRamecSkupiny;
+        styl->setParent(skupina);
+        skupina->setStyle(styl);
+    }
 }
 
 QSize PresahPlochy(const QWidget *okno)

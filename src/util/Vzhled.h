@@ -40,6 +40,9 @@ void NastavBarvuPozadi(QWidget *w, const QColor &barva);
 // Sets bold and underline of the font of `w`, italic and strike-out off;
 // the family and size stay.
 void NastavStylPisma(QWidget *w, bool tucne, bool podtrzene);
+// Draws the frames of the group boxes in `okno` without the image plugins
+// that the Fusion style would load for them; other styles draw as before.
+void KresliRamySkupinPrimo(QWidget *okno);
 
 // By how much the top-level window `okno`, with its frame, exceeds the
 // available area of the screen it opens on (zero where it fits).

@@ -4,6 +4,7 @@
 #include "util/Aplikace.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -11,13 +12,20 @@ class TestAplikace : public QObject {
     Q_OBJECT
 
 private slots:
+    // The desktop entry is named before the first window exists; the icon
+    // comes once that window is on the screen, and every window shows it.
     void identita()
     {
-        NastavIdentituAplikace();
-        QCOMPARE(QGuiApplication::desktopFileName(), IdAplikace());
         QWidget okno;
-        QVERIFY(!okno.windowIcon().isNull());
+        QLineEdit pole(&okno);
+        NastavIdentituAplikace(&okno);
+        QCOMPARE(QGuiApplication::desktopFileName(), IdAplikace());
+        QVERIFY(QGuiApplication::windowIcon().isNull());
+        okno.show();
+        QTRY_VERIFY(!okno.windowIcon().isNull());
         QCOMPARE(okno.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+        QWidget dalsi;
+        QCOMPARE(dalsi.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     }
 
     // A program run from its build tree finds no themed icon and draws the
