@@ -3,7 +3,8 @@
 // form, and pasting a text of megabytes in one of the marked forms.
 //
 //   build/bench/bench_formaty        (QT_QPA_PLATFORM=offscreen for headless runs)
-//   build/bench/bench_formaty exhaustiveRoundTrip   (minutes: every colour, every exact format)
+//   QTEST_FUNCTION_TIMEOUT=3600000 build/bench/bench_formaty exhaustiveRoundTrip
+//                                    (minutes: every colour in every exact format)
 //
 // Figures are the thread's CPU time. allFormatsPerColour prints the median
 // microseconds per colour (goal: under 20); readCssForm the median
