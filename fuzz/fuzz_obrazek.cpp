@@ -50,8 +50,8 @@ bool velkyObrazek(const QByteArray &bajty)
         if (bajty.size() < 24)
             return false;
         auto be32 = [&bajty](int i) {
-            return qint64(quint8(bajty[i])) << 24 | qint64(quint8(bajty[i + 1])) << 16
-                   | qint64(quint8(bajty[i + 2])) << 8 | qint64(quint8(bajty[i + 3]));
+            return qint64(quint8(bajty[i])) << 24 | qint64(quint8(bajty[i + 1])) << 16 |
+                   qint64(quint8(bajty[i + 2])) << 8 | qint64(quint8(bajty[i + 3]));
         };
         return be32(16) * be32(20) > mez;
     }
@@ -91,13 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     over(obr.isNull() == obr2.isNull(), "obr.isNull() == obr2.isNull()");
     if (obr.isNull()) {
         over(chyba == chyba2, "chyba == chyba2");
-        over(chyba.contains(QStringLiteral("„fuzz.bin“")), "chyba.contains(QStringLiteral(\"„fuzz.bin“\"))");
+        over(chyba.contains(QStringLiteral("„fuzz.bin“")),
+             "chyba.contains(QStringLiteral(\"„fuzz.bin“\"))");
         return 0;
     }
     over(obr == obr2, "obr == obr2");
-    over(obr.format() == QImage::Format_RGB32 || obr.format() == QImage::Format_ARGB32, "obr.format() == QImage::Format_RGB32 || obr.format() == QImage::Format_ARGB32");
-    over(obr.width() <= MaxStranaBmp && obr.height() <= MaxStranaBmp, "obr.width() <= MaxStranaBmp && obr.height() <= MaxStranaBmp");
-    over(qint64(obr.width()) * obr.height() <= MaxBoduBmp, "qint64(obr.width()) * obr.height() <= MaxBoduBmp");
+    over(obr.format() == QImage::Format_RGB32 || obr.format() == QImage::Format_ARGB32,
+         "obr.format() == QImage::Format_RGB32 || obr.format() == QImage::Format_ARGB32");
+    over(obr.width() <= MaxStranaBmp && obr.height() <= MaxStranaBmp,
+         "obr.width() <= MaxStranaBmp && obr.height() <= MaxStranaBmp");
+    over(qint64(obr.width()) * obr.height() <= MaxBoduBmp,
+         "qint64(obr.width()) * obr.height() <= MaxBoduBmp");
 
     // A BMP decoded twice gives the same pixels: nothing comes from memory
     // the file did not fill.

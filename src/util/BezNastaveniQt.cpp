@@ -8,7 +8,8 @@ namespace {
 
 QString slozkaNastaveni(QSettings::Format format)
 {
-    return QFileInfo(QSettings(format, QSettings::UserScope, QStringLiteral("QtProject")).fileName())
+    return QFileInfo(
+               QSettings(format, QSettings::UserScope, QStringLiteral("QtProject")).fileName())
         .path();
 }
 
