@@ -325,8 +325,11 @@ void TestObrazovky::zpravaPaletyJeDitetemPalety()
             rodic = zprava->windowHandle() ? zprava->windowHandle()->transientParent() : nullptr;
             zprava->close();
         });
-        // Ctrl+V with no picture on the clipboard.
-        QTest::keyClick(okno, Qt::Key_V, Qt::ControlModifier);
+        // Ctrl+V with no picture on the clipboard; the window's shortcut
+        // needs the window active.
+        QApplication::setActiveWindow(okno);
+        if (QTest::qWaitForWindowActive(okno))
+            QTest::keyClick(okno, Qt::Key_V, Qt::ControlModifier);
         static_cast<QDialog *>(okno)->reject();
     });
     TestPomucky::Najdi<QPushButton>(m_hlavni.get(), "Tl_TabulkaBarev")->click();
