@@ -14,7 +14,8 @@ namespace Odlozeni {
 namespace {
 
 // Collects the tasks of one window and runs them, in the order they were
-// given, once after its first paint.
+// given, once after its first paint; a task given later runs at once from
+// the event loop.
 class THlidacVykresleni : public QObject {
 public:
     static THlidacVykresleni *pro(QWidget *okno)
@@ -25,7 +26,13 @@ public:
         return new THlidacVykresleni(okno);
     }
 
-    void pridej(std::function<void()> ukol) { m_ukoly << std::move(ukol); }
+    void pridej(std::function<void()> ukol)
+    {
+        if (m_vykresleno)
+            QTimer::singleShot(0, this, std::move(ukol));
+        else
+            m_ukoly << std::move(ukol);
+    }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override
@@ -47,9 +54,11 @@ private:
 
     void spust()
     {
-        for (const auto &ukol : std::as_const(m_ukoly))
+        m_vykresleno = true;
+        // A task may give another one.
+        const QList<std::function<void()>> ukoly = std::exchange(m_ukoly, {});
+        for (const auto &ukol : ukoly)
             ukol();
-        deleteLater();
 #ifdef __GLIBC__
         // Start-up builds large structures that it drops at once (reading
         // the icon theme's index alone takes about 1 MB); glibc keeps the
@@ -60,6 +69,7 @@ private:
 
     QWidget *m_okno;
     QList<std::function<void()>> m_ukoly;
+    bool m_vykresleno = false;
 };
 
 } // namespace

@@ -9,8 +9,9 @@ class QWidget;
 namespace Odlozeni {
 
 // Runs `ukol` from the event loop once `okno` has been painted for the first
-// time after this call, that is after its first frame went to the screen.
-// Nothing runs if the window is destroyed before.
+// time since the first call for it, that is after that frame went to the
+// screen; tasks run in the order they were given, and one given after that
+// paint runs at once. Nothing runs if the window is destroyed before.
 void PoVykresleni(QWidget *okno, std::function<void()> ukol);
 
 } // namespace Odlozeni
