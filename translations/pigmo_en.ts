@@ -686,8 +686,8 @@
         <translation>Copy the color by your own template from the settings</translation>
     </message>
     <message>
-        <source>&amp;Barva:</source>
-        <translation>&amp;Color:</translation>
+        <source>Barva:</source>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Barva v kterémkoli zápisu: #FF8000, ff8000, rgb(255 128 0), hsl(30, 100%, 50%), název…</source>
