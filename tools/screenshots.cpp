@@ -4,13 +4,14 @@
 //
 //     pigmo-screenshots [folder] [colour]
 //
-// writes hlavni.png, web.png, konfig.png and oprogramu.png into `folder`
+// writes hlavni.png, nastroje.png, web.png, konfig.png and oprogramu.png into `folder`
 // (default "docs"), with the main window showing `colour` (default
 // "#FF8000"); then hlavni-tmavy.png and oprogramu-tmavy.png under a dark
-// palette, and hlavni-en.png and konfig-en.png in English.
+// palette, and hlavni-en.png, nastroje-en.png and konfig-en.png in English.
 #include "Dialogy/Dialogy.h"
 #include "Hlavni_f/Hlavni.h"
 #include "Konfig_f/Konfig.h"
+#include "Nastroje_f/Nastroje.h"
 #include "Web_f/Web.h"
 #include "util/Jazyk.h"
 #include "util/Platforma.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -89,6 +91,21 @@ bool ulozOProgramu(const QString &soubor)
     return uloz(&oprogramu, soubor);
 }
 
+// The tools window as its button opens it beside the main window.
+bool ulozNastroje(THlavni &hlavni, const QString &soubor)
+{
+    pouzijPismo(&hlavni);
+    hlavni.show();
+    QApplication::processEvents();
+    hlavni.findChild<QPushButton *>(QStringLiteral("Tl_Nastroje"))->click();
+    auto *nastroje = hlavni.findChild<TNastroje *>(QStringLiteral("Nastroje"));
+    if (!nastroje)
+        return false;
+    const bool ulozeno = uloz(nastroje, soubor);
+    hlavni.hide();
+    return ulozeno;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,6 +133,7 @@ int main(int argc, char *argv[])
 
     THlavni hlavni({barva});
     bool vse = uloz(&hlavni, cil.filePath(QStringLiteral("hlavni.png")));
+    vse = ulozNastroje(hlavni, cil.filePath(QStringLiteral("nastroje.png"))) && vse;
 
     TWeb web(hlavni.IniHodnoty, &hlavni);
     vse = uloz(&web, cil.filePath(QStringLiteral("web.png"))) && vse;
@@ -136,6 +154,7 @@ int main(int argc, char *argv[])
     {
         THlavni anglicky({barva});
         vse = uloz(&anglicky, cil.filePath(QStringLiteral("hlavni-en.png"))) && vse;
+        vse = ulozNastroje(anglicky, cil.filePath(QStringLiteral("nastroje-en.png"))) && vse;
         TKonfig nastaveni(anglicky.IniHodnoty, adresar.filePath(QStringLiteral("Pigmo.ini")), &anglicky);
         vse = uloz(&nastaveni, cil.filePath(QStringLiteral("konfig-en.png"))) && vse;
     }

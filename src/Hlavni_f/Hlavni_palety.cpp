@@ -1,7 +1,7 @@
 // The palettes window, opened from the tools window.
 #include "Hlavni_f/Hlavni.h"
 
-#include "Jadro/BmpSoubor.h"
+#include "Jadro/Obrazek.h"
 #include "Palety_f/Palety.h"
 #include "util/Platforma.h"
 

@@ -255,13 +255,6 @@ QString ZpravaImportu(EChybaImportu chyba, int zdroj)
                    "(hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující "
                    "strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.")
             .arg(kde);
-    case EChybaImportu::CssFunkce:
-        return QCoreApplication::translate(
-                   "ImportBarvy",
-                   "%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS "
-                   "(hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující "
-                   "strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.")
-            .arg(kde);
     case EChybaImportu::FloatRozsah:
         return QCoreApplication::translate(
                    "ImportBarvy", "%1 je text pro vyjádření odstínu barvy jako trojice desetinných "

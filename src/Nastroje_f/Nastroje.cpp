@@ -23,6 +23,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace {
@@ -85,6 +87,7 @@ TNastroje::TNastroje(const TIniHodnoty &hodnoty, THistorie &historie, QWidget *h
                 ui->Pa_Historie9,  ui->Pa_Historie10, ui->Pa_Historie11, ui->Pa_Historie12,
                 ui->Pa_Historie13, ui->Pa_Historie14, ui->Pa_Historie15, ui->Pa_Historie16};
     ui->Ed_Barva->NastavPopisekChyby(ui->La_ChybaBarvy);
+    PrizpusobVyskuFormatu();
     ui->Ed_DruhaBarva->setText(TextFormatu(m_druha, EFormat::Hex));
     ui->La_ChybaDruhe->hide();
     PripojUdalosti();
@@ -257,6 +260,38 @@ void TNastroje::UlozitPaletu()
         ZobrazZpravu(chyba);
 }
 
+// The format list grows with every format; on a screen too short for the
+// whole window the contrast moves under the list and the history beside it,
+// and the list scrolls instead of pushing the window off the screen.
+void TNastroje::PrizpusobVyskuFormatu()
+{
+    QScrollArea *svitek = ui->SA_Formaty;
+    const QSize cela = ui->Pa_Formaty->sizeHint();
+    svitek->setMinimumSize(cela);
+    svitek->setMaximumHeight(cela.height());
+    const QScreen *obrazovka = m_hlavni->screen();
+    if (!obrazovka)
+        return;
+    const int vyskaPlochy = obrazovka->availableGeometry().height();
+    auto presah = [this, vyskaPlochy] {
+        layout()->activate();
+        return sizeHint().height() + Platforma::OkrajeRamu(this).height() - vyskaPlochy;
+    };
+    if (presah() <= 0)
+        return;
+    if (!m_preskupeno) {
+        m_preskupeno = true;
+        ui->LevySloupec->insertWidget(1, ui->GB_Kontrast);
+        ui->PravySloupec->insertWidget(1, ui->GB_Historie);
+    }
+    const int chybi = presah();
+    if (chybi <= 0)
+        return;
+    const int vyska = std::max(80, cela.height() - chybi);
+    svitek->setMinimumSize(cela.width() + svitek->verticalScrollBar()->sizeHint().width(), vyska);
+    svitek->setMaximumHeight(vyska);
+}
+
 QSize TNastroje::VnejsiVelikost()
 {
     if (isVisible())
@@ -270,6 +305,7 @@ QSize TNastroje::VnejsiVelikost()
 
 void TNastroje::Umisti()
 {
+    PrizpusobVyskuFormatu();
     const bool prvni = !m_umisteno;
     m_umisteno = true;
     if (prvni && m_hodnoty.PamatovatFormulare && m_hodnoty.MaPoziciNastroju()) {

@@ -62,6 +62,7 @@ private:
     void PripojUdalosti();
     void Vysli(TColor barva, const QString &puvod);
     QSize VnejsiVelikost();
+    void PrizpusobVyskuFormatu();
     void PolozVedle();
     void DruhaBarvaZmenena();
     void NastavDruhou(TColor barva);
@@ -80,6 +81,7 @@ private:
     TColor m_druha = MaxBarva;
     bool m_umisteno = false;
     bool m_vysila = false;
+    bool m_preskupeno = false;
     TColor m_odlozena = 0;
     // Placed beside the main window, which it then follows.
     bool m_vedle = true;

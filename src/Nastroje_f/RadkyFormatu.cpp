@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The name part of a row's object names (Ed_FormatHex, Tl_KopirovatHex) and
 // the caption of its row. A format without an entry is named from the
 // command line's name of it.
@@ -137,11 +136,12 @@ void TRadkyFormatu::PridejSablonu(int radek)
     m_sablona->setObjectName(QStringLiteral("Ed_FormatSablona"));
     m_sablona->setReadOnly(true);
     m_sablona->setMinimumWidth(150);
-    m_kopirovatSablonu = new QPushButton(QCoreApplication::translate("TNastroje", "Kopírovat"), this);
+    m_kopirovatSablonu =
+        new QPushButton(QCoreApplication::translate("TNastroje", "Kopírovat"), this);
     m_kopirovatSablonu->setObjectName(QStringLiteral("Tl_KopirovatSablonu"));
     m_kopirovatSablonu->setAutoDefault(false);
-    m_kopirovatSablonu->setToolTip(
-        QCoreApplication::translate("TNastroje", "Zkopírovat barvu podle vlastní šablony z nastavení"));
+    m_kopirovatSablonu->setToolTip(QCoreApplication::translate(
+        "TNastroje", "Zkopírovat barvu podle vlastní šablony z nastavení"));
     m_mrizka->addWidget(m_popisekSablony, radek, 0);
     m_mrizka->addWidget(m_sablona, radek, 1);
     m_mrizka->addWidget(m_kopirovatSablonu, radek, 2);
@@ -166,7 +166,8 @@ void TRadkyFormatu::PridejRadek(int format)
     kopirovat->setObjectName(QStringLiteral("Tl_Kopirovat") + popis.jmeno);
     kopirovat->setAutoDefault(false);
     kopirovat->setToolTip(
-        QCoreApplication::translate("TNastroje", "Zkopírovat řádek %1 do schránky").arg(popis.popisek));
+        QCoreApplication::translate("TNastroje", "Zkopírovat řádek %1 do schránky")
+            .arg(popis.popisek));
     m_mrizka->addWidget(popisek, format, 0);
     m_mrizka->addWidget(radek, format, 1);
     m_mrizka->addWidget(kopirovat, format, 2);

@@ -275,14 +275,17 @@ void TestPanelNastroju::nasledujeHlavniOkno()
     p.hlavni->show();
     p.hlavni->move(10, 20);
     TNastroje *n = p.otevriNastroje();
-    QTRY_COMPARE(n->pos().y(), p.hlavni->frameGeometry().top());
+    // Level with the main window, as far down as the screen lets the whole
+    // window go.
+    const QRect plocha = p.hlavni->screen()->availableGeometry();
+    auto vyska = [&](int y) {
+        return std::max(plocha.top(), std::min(y, plocha.bottom() + 1 - n->frameGeometry().height()));
+    };
+    QTRY_COMPARE(n->pos().y(), vyska(p.hlavni->frameGeometry().top()));
     QVERIFY(!n->frameGeometry().intersects(p.hlavni->frameGeometry()) ||
             n->frameGeometry().right() >= p.hlavni->screen()->availableGeometry().right());
     p.hlavni->move(10, 60);
-    // As far down as the screen lets the whole window go.
-    const QRect plocha = p.hlavni->screen()->availableGeometry();
-    const int y = std::max(plocha.top(), std::min(60, plocha.bottom() + 1 - n->frameGeometry().height()));
-    QTRY_COMPARE(n->pos().y(), y);
+    QTRY_COMPARE(n->pos().y(), vyska(60));
 }
 
 void TestPanelNastroju::kazdaZmenaBarvyJeVidet()

@@ -90,6 +90,32 @@ bool editJeCely(QLineEdit *e)
     return konec - zacatek >= e->fontMetrics().horizontalAdvance(e->text());
 }
 
+// A one-line label draws its text block (the font's height) aligned in its
+// contents; the glyphs themselves, descenders of "J" and "y" included, must
+// lie inside, or the label cuts them off.
+bool glyfySeVejdouNaVysku(const QLabel *l, const QString &text)
+{
+    if (l->wordWrap() || text.contains(QLatin1Char('\n')) || l->textFormat() == Qt::RichText
+        || Qt::mightBeRichText(text))
+        return true;
+    const QFontMetrics fm = l->fontMetrics();
+    const QRect obsah = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int horni = obsah.top();
+    const Qt::Alignment svisle = l->alignment() & Qt::AlignVertical_Mask;
+    if (svisle & Qt::AlignBottom)
+        horni = obsah.bottom() + 1 - fm.height();
+    else if (!(svisle & Qt::AlignTop))
+        horni = obsah.top() + (obsah.height() - fm.height()) / 2;
+    const int zakladna = horni + fm.ascent();
+    const QRect glyfy = fm.tightBoundingRect(text);
+    // Some faces reach one pixel past the descent they declare, so that a
+    // label of exactly the font's height loses at most that pixel's
+    // antialiasing; more is a cut glyph.
+    constexpr int tolerance = 1;
+    return zakladna + glyfy.top() >= obsah.top() - tolerance
+           && zakladna + glyfy.bottom() <= obsah.bottom() + tolerance;
+}
+
 // Which texts of `okno` are cut, overlapped or (in English) still Czech.
 QStringList vady(QWidget *okno, bool anglicky)
 {
@@ -107,6 +133,13 @@ QStringList vady(QWidget *okno, bool anglicky)
         if (auto *l = qobject_cast<QLabel *>(w)) {
             if (sirka > l->contentsRect().width())
                 chyby << QStringLiteral("cut: ") + popis(w, text);
+            if (!glyfySeVejdouNaVysku(l, text))
+                chyby << QStringLiteral("cut at top or bottom (%1 px high, glyphs %2 to %3 of a %4 px line): ")
+                                 .arg(l->contentsRect().height())
+                                 .arg(l->fontMetrics().ascent() + l->fontMetrics().tightBoundingRect(text).top())
+                                 .arg(l->fontMetrics().ascent() + l->fontMetrics().tightBoundingRect(text).bottom())
+                                 .arg(l->fontMetrics().height())
+                             + popis(w, text);
             // The text's extent must stay clear of the controls beside it.
             const QRect rozsah(l->pos(), QSize(sirka, l->height()));
             if (!l->parentWidget()->rect().contains(rozsah))
