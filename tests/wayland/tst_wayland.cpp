@@ -272,10 +272,10 @@ void TestWayland::naXwayland()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     QVERIFY(ukazHlavni());
-    QEXPECT_FAIL("",
-                 "the choice of the picker by the session, not by Qt's platform, is not wired yet",
-                 Continue);
-    QCOMPARE(ZvolDruhVyberu(QGuiApplication::platformName(), QString()), TDruhVyberu::Portal);
+    // The session as this process finds it: Xwayland under weston.
+    const TSezeni sezeni = TSezeni::Zjisti();
+    QVERIFY(sezeni.wayland || sezeni.xwayland);
+    QCOMPARE(ZvolDruhVyberu(sezeni, QString()), TDruhVyberu::Portal);
 }
 
 int main(int argc, char *argv[])
