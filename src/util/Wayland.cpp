@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -50,16 +51,16 @@ protected:
 private:
     void stavPozadan(Qt::WindowState stav)
     {
-        if (stav != Qt::WindowMaximized || m_pevna.isValid() || !m_widget ||
-            m_widget->minimumSize() != m_widget->maximumSize())
+        if (stav != Qt::WindowMaximized || m_pevna.isValid() || !m_widget || !nevejdeSe())
             return;
         m_pevna = m_widget->maximumSize();
-        // A layout that fixes the window's size would fix it again.
+        m_nejmensi = m_widget->minimumSize();
+        // A layout that fixes or bounds the window's size would do so again.
         if (QLayout *rozvrzeni = m_widget->layout()) {
             m_omezeni = rozvrzeni->sizeConstraint();
-            if (m_omezeni == QLayout::SetFixedSize)
-                rozvrzeni->setSizeConstraint(QLayout::SetMinimumSize);
+            rozvrzeni->setSizeConstraint(QLayout::SetNoConstraint);
         }
+        m_widget->setMinimumSize(0, 0);
         m_widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 
@@ -80,14 +81,35 @@ private:
         if (m_widget) {
             if (QLayout *rozvrzeni = m_widget->layout())
                 rozvrzeni->setSizeConstraint(m_omezeni);
-            m_widget->setFixedSize(pevna);
+            m_widget->setMinimumSize(m_nejmensi);
+            m_widget->setMaximumSize(pevna);
             QCoreApplication::postEvent(m_widget, new QEvent(QEvent::LayoutRequest));
         }
     }
 
+    // A window of fixed size cannot take the screen, nor one whose smallest
+    // size is larger than the screen's free area (the compositor gives the
+    // maximized window exactly that area).
+    bool nevejdeSe() const
+    {
+        if (m_widget->minimumSize() == m_widget->maximumSize())
+            return true;
+        const QScreen *obrazovka = m_okno->screen();
+        if (!obrazovka)
+            return false;
+        const QSize plocha = obrazovka->availableGeometry().size();
+        return m_widget->minimumSizeHint().width() > plocha.width() ||
+               m_widget->minimumSizeHint().height() > plocha.height() ||
+               m_widget->minimumWidth() > plocha.width() ||
+               m_widget->minimumHeight() > plocha.height() ||
+               m_widget->maximumWidth() < plocha.width() ||
+               m_widget->maximumHeight() < plocha.height();
+    }
+
     QPointer<QWidget> m_widget;
     QWindow *m_okno;
-    QSize m_pevna; // valid while a maximize of a fixed-size window is undone
+    QSize m_pevna;    // valid while a maximize the window cannot take is undone
+    QSize m_nejmensi; // its minimum size meanwhile
     QLayout::SizeConstraint m_omezeni = QLayout::SetDefaultConstraint;
     bool m_maximalizovano = false; // the compositor reported the window maximized
 };
