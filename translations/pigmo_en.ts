@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 je text formátu pro HEX vyjádření odstínu barvy, ale má nevyhovující počet znaků (musí být v šestnáctkovém RGB zápisu např. #ff00ff nebo v jeho zkrácené podobě např. #f0f pro odstín Fuchsia).</source>
-        <translation>%1 holds a colour in HEX notation, but with the wrong number of characters (it must be a hexadecimal RGB value such as #ff00ff, or its short form such as #f0f for Fuchsia).</translation>
+        <translation>%1 holds a color in HEX notation, but with the wrong number of characters (it must be a hexadecimal RGB value such as #ff00ff, or its short form such as #f0f for Fuchsia).</translation>
     </message>
     <message>
         <source>Neočekávaná chyba při pokusu zpracovat textový obsah schránky.</source>
@@ -21,31 +21,31 @@
     </message>
     <message>
         <source>Neočekávaná chyba při pokusu zpracovat textovou hodnotu barvy vloženou do vstupního parametru.</source>
-        <translation>Unexpected error while processing the colour given as the command-line argument.</translation>
+        <translation>Unexpected error while processing the color given as the command-line argument.</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce RGB, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (0 - 255).</source>
-        <translation>%1 holds a colour in the form of the RGB function, but its structure is wrong or one of its values is outside the allowed range (0 - 255).</translation>
+        <translation>%1 holds a color in the form of the RGB function, but its structure is wrong or one of its values is outside the allowed range (0 - 255).</translation>
     </message>
     <message>
         <source>%1 je text formátu pro RGB vyjádření odstínu barvy, ale po konverzi má hodnotu mimo povolený rozsah 0 až 16777215.</source>
-        <translation>%1 holds a colour as a number, but its value is outside the allowed range 0 to 16777215.</translation>
+        <translation>%1 holds a color as a number, but its value is outside the allowed range 0 to 16777215.</translation>
     </message>
     <message>
         <source>%1 je text formátu pro RGB vyjádření odstínu barvy, ale obsahuje i jiné znaky než čísla.</source>
-        <translation>%1 holds a colour as a number, but it also contains characters other than digits.</translation>
+        <translation>%1 holds a color as a number, but it also contains characters other than digits.</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce HSL, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a světlost 0 - 100 %).</source>
-        <translation>%1 holds a colour in the form of the HSL function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and lightness 0 - 100 %).</translation>
+        <translation>%1 holds a color in the form of the HSL function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and lightness 0 - 100 %).</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce HSV, ale má nevyhovující strukturu, nebo některý parametr funkce je mimo povolený rozsah (odstín 0 - 360, sytost a jas 0 - 100 %).</source>
-        <translation>%1 holds a colour in the form of the HSV function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and value 0 - 100 %).</translation>
+        <translation>%1 holds a color in the form of the HSV function, but its structure is wrong or one of its values is outside the allowed range (hue 0 - 360, saturation and value 0 - 100 %).</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy jako trojice desetinných čísel, ale některé číslo je mimo povolený rozsah (0 - 1).</source>
-        <translation>%1 holds a colour as three decimal numbers, but one of them is outside the allowed range (0 - 1).</translation>
+        <translation>%1 holds a color as three decimal numbers, but one of them is outside the allowed range (0 - 1).</translation>
     </message>
     <message>
         <source>%1 je text pro vyjádření odstínu barvy ve formátu funkce CSS (hwb, lab, lch, oklab, oklch nebo color), ale má nevyhovující strukturu, neznámý barevný prostor nebo hodnotu, kterou CSS nepřijme.</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Šedá</source>
-        <translation>Grey</translation>
+        <translation>Gray</translation>
     </message>
     <message>
         <source>Stříbrná</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Střední šedá</source>
-        <translation>Medium grey</translation>
+        <translation>Medium gray</translation>
     </message>
     <message>
         <source>Systémová barva</source>
@@ -670,7 +670,7 @@ work in this session.
     </message>
     <message>
         <source>Výběr barvy</source>
-        <translation>Colour selection</translation>
+        <translation>Color selection</translation>
     </message>
     <message>
         <source>DEC</source>
@@ -730,7 +730,7 @@ work in this session.
     </message>
     <message>
         <source>Vyvolá Color dialog</source>
-        <translation>Opens the colour dialog</translation>
+        <translation>Opens the color dialog</translation>
     </message>
     <message>
         <source>Web</source>
@@ -738,7 +738,7 @@ work in this session.
     </message>
     <message>
         <source>Paleta webových barev</source>
-        <translation>Palette of web colours</translation>
+        <translation>Palette of web colors</translation>
     </message>
     <message>
         <source>Z obrázku</source>
@@ -746,7 +746,7 @@ work in this session.
     </message>
     <message>
         <source>Výběr barvy kapátkem z obrázku</source>
-        <translation>Pick a colour from a picture with the eyedropper</translation>
+        <translation>Pick a color from a picture with the eyedropper</translation>
     </message>
     <message>
         <source>Inverze barvy</source>
@@ -754,7 +754,7 @@ work in this session.
     </message>
     <message>
         <source>Vytvoří inverzní odstín barvy</source>
-        <translation>Makes the inverse colour</translation>
+        <translation>Makes the inverse color</translation>
     </message>
     <message>
         <source>Pigmo on-line</source>
@@ -766,7 +766,7 @@ work in this session.
     </message>
     <message>
         <source>Do programu vložit hodnotu barvy jako textový údaj ze schránky</source>
-        <translation>Paste a colour value from the clipboard as text</translation>
+        <translation>Paste a color value from the clipboard as text</translation>
     </message>
     <message>
         <source>Kopírovat</source>
@@ -774,7 +774,7 @@ work in this session.
     </message>
     <message>
         <source>Do schránky vložit nastavenou hodnotu barvy jako textový údaj</source>
-        <translation>Copy the colour value to the clipboard as text</translation>
+        <translation>Copy the color value to the clipboard as text</translation>
     </message>
     <message>
         <source>Nastavení</source>
@@ -802,11 +802,11 @@ work in this session.
     </message>
     <message>
         <source>Vložit hodnotu barvy jako textový údaj ze schránky</source>
-        <translation>Paste a colour value from the clipboard as text</translation>
+        <translation>Paste a color value from the clipboard as text</translation>
     </message>
     <message>
         <source>Kopírovat hodnotu barvy jako textový údaj do schránky</source>
-        <translation>Copy the colour value to the clipboard as text</translation>
+        <translation>Copy the color value to the clipboard as text</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -818,11 +818,11 @@ work in this session.
     </message>
     <message>
         <source>Šedá %1: další světlejší (%2), tmavší (%3)</source>
-        <translation>Grey %1: next lighter (%2), darker (%3)</translation>
+        <translation>Gray %1: next lighter (%2), darker (%3)</translation>
     </message>
     <message>
         <source>Barva přes celou obrazovku</source>
-        <translation>Colour on the whole screen</translation>
+        <translation>Color on the whole screen</translation>
     </message>
     <message>
         <source>Otevře odkaz v prohlížeči</source>
@@ -834,7 +834,7 @@ work in this session.
     </message>
     <message>
         <source>Systémová barva</source>
-        <translation>System colour</translation>
+        <translation>System color</translation>
     </message>
     <message>
         <source>Schránka neobsahuje text.</source>
@@ -846,11 +846,11 @@ work in this session.
     </message>
     <message>
         <source>Vybrat barvu z obrazovky</source>
-        <translation>Pick a colour from the screen</translation>
+        <translation>Pick a color from the screen</translation>
     </message>
     <message>
         <source>Vybrat barvu z obrazovky (%1)</source>
-        <translation>Pick a colour from the screen (%1)</translation>
+        <translation>Pick a color from the screen (%1)</translation>
     </message>
     <message>
         <source>Nástroje</source>
@@ -858,7 +858,7 @@ work in this session.
     </message>
     <message>
         <source>Kontrast, historie a všechny formáty barvy</source>
-        <translation>Contrast, history and every format of the colour</translation>
+        <translation>Contrast, history and every format of the color</translation>
     </message>
     <message>
         <source>Barva je vybrána. Do schránky ji Pigmo zkopíruje, až tuto zprávu zavřete: schránku mu kompozitor dovolí nastavit jen po vašem vstupu do jeho okna.</source>
@@ -885,7 +885,7 @@ work in this session.
     </message>
     <message>
         <source>Typ vyjádření barevného odstínu, ukládaný v textovém tvaru do schránky</source>
-        <translation>Form of the colour value copied to the clipboard as text</translation>
+        <translation>Form of the color value copied to the clipboard as text</translation>
     </message>
     <message>
         <source>Formát DEC (decimální)</source>
@@ -921,7 +921,7 @@ work in this session.
     </message>
     <message>
         <source>Zapamatovat vybranou barvu</source>
-        <translation>Remember the chosen colour</translation>
+        <translation>Remember the chosen color</translation>
     </message>
     <message>
         <source>Odkaz http</source>
@@ -949,7 +949,7 @@ work in this session.
     </message>
     <message>
         <source>Po výběru z obrazovky zkopírovat barvu do schránky</source>
-        <translation>Copy the colour to the clipboard after picking it from the screen</translation>
+        <translation>Copy the color to the clipboard after picking it from the screen</translation>
     </message>
     <message>
         <source>Vlastní formát kopírování</source>
@@ -1040,11 +1040,11 @@ Interface components (3:1): %6</translation>
     </message>
     <message>
         <source>Druhá barva:</source>
-        <translation>Second colour:</translation>
+        <translation>Second color:</translation>
     </message>
     <message>
         <source>Druhá barva v kterémkoli tvaru, který umí vložení ze schránky</source>
-        <translation>The second colour in any form that pasting reads</translation>
+        <translation>The second color in any form that pasting reads</translation>
     </message>
     <message>
         <source>Bílá</source>
@@ -1052,7 +1052,7 @@ Interface components (3:1): %6</translation>
     </message>
     <message>
         <source>Druhá barva bílá</source>
-        <translation>Second colour white</translation>
+        <translation>Second color white</translation>
     </message>
     <message>
         <source>Černá</source>
@@ -1060,7 +1060,7 @@ Interface components (3:1): %6</translation>
     </message>
     <message>
         <source>Druhá barva černá</source>
-        <translation>Second colour black</translation>
+        <translation>Second color black</translation>
     </message>
     <message>
         <source>Prohodit</source>
@@ -1068,7 +1068,7 @@ Interface components (3:1): %6</translation>
     </message>
     <message>
         <source>Vybraná barva a druhá barva si vymění místa</source>
-        <translation>The chosen colour and the second colour change places</translation>
+        <translation>The chosen color and the second color change places</translation>
     </message>
     <message>
         <source>Kontrastní poměr:</source>
@@ -1108,7 +1108,7 @@ Interface components (3:1): %6</translation>
     </message>
     <message>
         <source>Změní světlost vybrané barvy tak, aby proti druhé barvě splnila AA pro běžný text</source>
-        <translation>Changes the lightness of the chosen colour so that it meets AA for normal text against the second colour</translation>
+        <translation>Changes the lightness of the chosen color so that it meets AA for normal text against the second color</translation>
     </message>
     <message>
         <source>%1: vyhovuje</source>
@@ -1443,7 +1443,7 @@ Interface components (3:1): %6</translation>
 chybí desktopový portál, který by jej nabízel.
 Přináší jej balíček xdg-desktop-portal spolu s částí pro vaše prostředí
 (například xdg-desktop-portal-gnome, -kde nebo -wlr).</source>
-        <translation>Picking a colour from the screen is not available in this session:
+        <translation>Picking a color from the screen is not available in this session:
 no desktop portal offers it.
 It comes with the package xdg-desktop-portal together with the part for your desktop
 (for example xdg-desktop-portal-gnome, -kde or -wlr).</translation>
@@ -1467,7 +1467,7 @@ the desktop did not answer within two minutes.</translation>
         <source>Výběr barvy z obrazovky překryvným oknem potřebuje sezení X11.
 Na Waylandu nebo v izolovaném prostředí jej nabízí desktopový portál
 (proměnná prostředí PIGMO_PICKER=portal).</source>
-        <translation>Picking a colour from the screen with an overlay needs an X11 session.
+        <translation>Picking a color from the screen with an overlay needs an X11 session.
 On Wayland or in a sandbox the desktop portal offers it
 (environment variable PIGMO_PICKER=portal).</translation>
     </message>
@@ -1503,7 +1503,7 @@ On Wayland or in a sandbox the desktop portal offers it
     <name>TTabulkaBarev</name>
     <message>
         <source>Výběr barvy kapátkem z obrázku</source>
-        <translation>Pick a colour from a picture with the eyedropper</translation>
+        <translation>Pick a color from a picture with the eyedropper</translation>
     </message>
     <message>
         <source>ComboBox1</source>
@@ -1554,7 +1554,7 @@ On Wayland or in a sandbox the desktop portal offers it
     <name>TWeb</name>
     <message>
         <source>Pojmenované barvy HTML</source>
-        <translation>Named HTML colours</translation>
+        <translation>Named HTML colors</translation>
     </message>
     <message>
         <source>La_NazevBarvy</source>
