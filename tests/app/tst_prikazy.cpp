@@ -433,7 +433,7 @@ void TestPrikazy::jazyk_data()
                                   << QStringLiteral("pigmo: an empty text is not a color\n");
     QTest::newRow("unreadable colour")
         << en << bezIni << QStringList{"--to", "hex", "nic"} << 1 << nic
-        << QStringLiteral("The command-line argument holds a colour as a number, but it also contains characters "
+        << QStringLiteral("The command-line argument holds a color as a number, but it also contains characters "
                           "other than digits.\n");
 }
 
