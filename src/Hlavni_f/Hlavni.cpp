@@ -32,13 +32,6 @@ namespace {
 // failed; Obsluz catches it.
 struct PreruseniObsluhy {};
 
-const QString puvodColorBox = QStringLiteral("ColorBox");
-const QString puvodDECEdit = QStringLiteral("DECEdit");
-const QString puvodHEXEdit = QStringLiteral("HEXEdit");
-const QString puvodRDECEdit = QStringLiteral("RDECEdit");
-const QString puvodGDECEdit = QStringLiteral("GDECEdit");
-const QString puvodBDECEdit = QStringLiteral("BDECEdit");
-
 QIcon vzorekBarvy(const QColor &barva)
 {
     QPixmap p(16, 12);
@@ -404,7 +397,7 @@ void THlavni::ZapisBarvu(TColor barva)
 }
 
 // A colour chosen in the tools window enters like any other source.
-void THlavni::NastrojeVybralyBarvu(TColor barva, const QString &puvod)
+void THlavni::NastrojeVybralyBarvu(TColor barva, EPuvodZmeny puvod)
 {
     Obsluz([&] {
         ZapisBarvu(barva);
@@ -467,7 +460,7 @@ void THlavni::FormCreate(const QStringList &argumenty)
     for (const auto &v : vzorky)
         Vzhled::NastavBarvuPozadi(v.panel, NaQColor(v.barva));
 
-    Obsluz([&] { SynchronZobrazeni(QStringLiteral("Create")); });
+    Obsluz([&] { SynchronZobrazeni(EPuvodZmeny::Create); });
 }
 
 void THlavni::closeEvent(QCloseEvent *event)
@@ -499,16 +492,16 @@ TColor THlavni::BarvaSwatche() const
     return ZQColor(ui->Barva->palette().color(QPalette::Window));
 }
 
-void THlavni::SynchronZobrazeni(const QString &puvod)
+void THlavni::SynchronZobrazeni(EPuvodZmeny puvod)
 {
     if (SledovaniSynchronizace)
-        SledovaniSynchronizace(puvod);
+        SledovaniSynchronizace(NazevPuvodu(puvod));
     auto r = [this] { return ui->RTrack->value(); };
     auto g = [this] { return ui->GTrack->value(); };
     auto b = [this] { return ui->BTrack->value(); };
 
     Vzhled::NastavBarvuPozadi(ui->Barva, QColor(r(), g(), b()));
-    if (puvod != puvodColorBox) {
+    if (puvod != EPuvodZmeny::ColorBox) {
         const uint barva = BarvaSwatche();
         int pozice = -1;
         for (int i = 0; i < ui->ColorBox->count() && pozice < 0; ++i)
@@ -517,15 +510,15 @@ void THlavni::SynchronZobrazeni(const QString &puvod)
         ui->ColorBox->setCurrentIndex(pozice);
     }
     SynchronBarvaCesky();
-    if (puvod != puvodDECEdit)
+    if (puvod != EPuvodZmeny::DECEdit)
         ZapisText(ui->DECEdit, QString::number(BarvaSwatche()));
-    if (puvod != puvodHEXEdit)
+    if (puvod != EPuvodZmeny::HEXEdit)
         ZapisText(ui->HEXEdit, HexText(r(), g(), b()));
-    if (puvod != puvodRDECEdit)
+    if (puvod != EPuvodZmeny::RDECEdit)
         ZapisText(ui->RDECEdit, QString::number(r()));
-    if (puvod != puvodGDECEdit)
+    if (puvod != EPuvodZmeny::GDECEdit)
         ZapisText(ui->GDECEdit, QString::number(g()));
-    if (puvod != puvodBDECEdit)
+    if (puvod != EPuvodZmeny::BDECEdit)
         ZapisText(ui->BDECEdit, QString::number(b()));
     ZapisText(ui->RHEXEdit, HexKanal(r()));
     ZapisText(ui->GHEXEdit, HexKanal(g()));
@@ -546,7 +539,12 @@ void THlavni::SynchronBarvaCesky()
     ui->BarvaCesky->adjustSize();
 }
 
-void THlavni::RTrackChange(QObject *Sender) { SynchronZobrazeni(Sender->objectName()); }
+void THlavni::RTrackChange(QObject *Sender)
+{
+    SynchronZobrazeni(Sender == ui->RTrack   ? EPuvodZmeny::RTrack
+                      : Sender == ui->GTrack ? EPuvodZmeny::GTrack
+                                             : EPuvodZmeny::BTrack);
+}
 
 void THlavni::ColorBoxSelect()
 {
@@ -554,7 +552,7 @@ void THlavni::ColorBoxSelect()
     // kind; it is resolved before it is split into channels.
     const TColor barva = SystemovaBarvaNaRGB(ui->ColorBox->currentData().toUInt());
     ZapisBarvu(barva);
-    SynchronZobrazeni(puvodColorBox);
+    SynchronZobrazeni(EPuvodZmeny::ColorBox);
 }
 
 bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)

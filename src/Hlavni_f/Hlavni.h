@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Jadro/IniHodnoty.h"
 #include "Jadro/Barva.h"
 #include "Jadro/Historie.h"
+#include "Jadro/IniHodnoty.h"
+#include "util/PuvodZmeny.h"
 
 #include <QImage>
 #include <QPointer>
@@ -42,8 +43,8 @@ public:
     TIniHodnoty IniHodnoty;
 
     // Rewrites every view of the colour from the sliders, except the one
-    // editable view named by `puvod` (the origin of the change).
-    void SynchronZobrazeni(const QString &puvod);
+    // editable view that `puvod` (the origin of the change) names.
+    void SynchronZobrazeni(EPuvodZmeny puvod);
     void SynchronBarvaCesky();
 
     // Imports a colour given as text; zdroj 0 is the command line, 1 the clipboard.
@@ -125,11 +126,11 @@ private:
     // The tools window and the history (Hlavni_historie.cpp).
     void Akce_NastrojeExecute();
     void ZobrazVNastrojich();
-    void UsazeniPoSynchronizaci(const QString &puvod);
+    void UsazeniPoSynchronizaci(EPuvodZmeny puvod);
     void CasovacUsazeniVyprsel();
     void DokonciUsazeni();
     void ZapamatujNastroje();
-    void NastrojeVybralyBarvu(TColor barva, const QString &puvod);
+    void NastrojeVybralyBarvu(TColor barva, EPuvodZmeny puvod);
     // The palettes window, opened from the tools window.
     void Akce_PaletyExecute();
     QImage ObrazekKapatka(QString *chyba) const;

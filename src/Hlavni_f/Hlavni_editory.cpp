@@ -11,9 +11,8 @@
 
 namespace {
 
-const QString puvodDECEdit = QStringLiteral("DECEdit");
-const QString puvodHEXEdit = QStringLiteral("HEXEdit");
-const QString puvodRychlaVolba = QStringLiteral("Pa_RychlaVolba");
+// The grey swatches are named by this and their level.
+const QString jmenoRychleVolby = QStringLiteral("Pa_RychlaVolba");
 
 constexpr int maxDEC = int(MaxBarva);
 constexpr int delkaHEXEdit = 7;
@@ -128,7 +127,7 @@ void THlavni::DECEditChange()
     }
     const TColor barva = TColor(a);
     ZapisBarvu(barva);
-    SynchronZobrazeni(puvodDECEdit);
+    SynchronZobrazeni(EPuvodZmeny::DECEdit);
 }
 
 void THlavni::RDECEditChange(QObject *Sender)
@@ -155,7 +154,9 @@ void THlavni::RDECEditChange(QObject *Sender)
                       : edit == ui->GDECEdit ? ui->GTrack
                                              : ui->BTrack;
     ZapisPozici(slider, v);
-    SynchronZobrazeni(edit->objectName());
+    SynchronZobrazeni(edit == ui->RDECEdit   ? EPuvodZmeny::RDECEdit
+                      : edit == ui->GDECEdit ? EPuvodZmeny::GDECEdit
+                                             : EPuvodZmeny::BDECEdit);
 }
 
 void THlavni::HEXEditKeyDown(int &Key)
@@ -197,7 +198,7 @@ void THlavni::HEXEditChange()
     ZapisPozici(ui->RTrack, PrevedHexPar(text.mid(1, 2)));
     ZapisPozici(ui->GTrack, PrevedHexPar(text.mid(3, 2)));
     ZapisPozici(ui->BTrack, PrevedHexPar(text.mid(5, 2)));
-    SynchronZobrazeni(puvodHEXEdit);
+    SynchronZobrazeni(EPuvodZmeny::HEXEdit);
 }
 
 // A channel arrow steps its slider by one; at the slider's limit it does
@@ -248,7 +249,7 @@ void THlavni::JasSpinDownClick()
 // The grey level is read from the swatch's name, not from its painted colour.
 void THlavni::Pa_RychlaVolba0Click(QObject *Sender)
 {
-    const int uroven = PrevedNaCislo(Sender->objectName().mid(puvodRychlaVolba.size()));
+    const int uroven = PrevedNaCislo(Sender->objectName().mid(jmenoRychleVolby.size()));
     ZapisBarvu(RGBBarva(uroven, uroven, uroven));
-    SynchronZobrazeni(puvodRychlaVolba);
+    SynchronZobrazeni(EPuvodZmeny::RychlaVolba);
 }

@@ -6,33 +6,6 @@
 #include "Palety_f/Palety.h"
 #include "ui_Hlavni.h"
 
-#include <QSet>
-
-namespace {
-
-// Origins of changes made step by step: a slider drag, typing in a field, a
-// spinner or a swatch. The colour they lead to counts once it stands still.
-const QSet<QString> &postupneZmeny()
-{
-    static const QSet<QString> puvody = {
-        QStringLiteral("RTrack"),   QStringLiteral("GTrack"),   QStringLiteral("BTrack"),
-        QStringLiteral("DECEdit"),  QStringLiteral("HEXEdit"),  QStringLiteral("RDECEdit"),
-        QStringLiteral("GDECEdit"), QStringLiteral("BDECEdit"), QStringLiteral("Pa_RychlaVolba"),
-        // The tools window: its any-colour field, its sliders and its area.
-        QStringLiteral("Ed_Barva"), QStringLiteral("Pa_Plocha"), QStringLiteral("Tr_Odstin"),
-        QStringLiteral("Tr_HslOdstin"), QStringLiteral("Tr_HslSytost"),
-        QStringLiteral("Tr_HslSvetlost"), QStringLiteral("Tr_OklchSvetlost"),
-        QStringLiteral("Tr_OklchChroma"), QStringLiteral("Tr_OklchOdstin"),
-    };
-    return puvody;
-}
-
-const QString puvodCreate = QStringLiteral("Create");
-const QString puvodVlozit = QStringLiteral("Akce_Vlozit");
-const QString puvodHistorie = QStringLiteral("Historie");
-
-} // namespace
-
 void THlavni::Akce_NastrojeExecute()
 {
     if (!m_nastroje) {
@@ -63,21 +36,21 @@ void THlavni::ZobrazVNastrojich()
 // Every other origin is a command that gives one finished colour (paste,
 // palette, eyedropper, colour dialog, list, inversion, contrast, the tools),
 // so it counts at once; a source added later does too.
-void THlavni::UsazeniPoSynchronizaci(const QString &puvod)
+void THlavni::UsazeniPoSynchronizaci(EPuvodZmeny puvod)
 {
-    if (postupneZmeny().contains(puvod)) {
+    if (JePostupnaZmena(puvod)) {
         m_casovacUsazeni.start();
         return;
     }
     m_casovacUsazeni.stop();
     // The stored colour and black at start-up were chosen in no way by the
     // user; a colour from the history is already in it and keeps its place.
-    if (puvod == puvodCreate && !(m_barvaZArgumentu && m_importBezChyby))
+    if (puvod == EPuvodZmeny::Create && !(m_barvaZArgumentu && m_importBezChyby))
         return;
-    if (puvod == puvodHistorie)
+    if (puvod == EPuvodZmeny::Historie)
         return;
     // A malformed text may have changed a channel or two; that is no choice.
-    if (puvod == puvodVlozit && !m_importBezChyby)
+    if (puvod == EPuvodZmeny::Vlozit && !m_importBezChyby)
         return;
     m_historie.Zaznamenej(BarvaSwatche());
 }

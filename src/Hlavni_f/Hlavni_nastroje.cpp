@@ -10,20 +10,12 @@
 
 #include <QColorDialog>
 
-namespace {
-
-const QString puvodInverze = QStringLiteral("Tl_Inverze");
-const QString puvodColorDialog = QStringLiteral("ColorDialog");
-const QString puvodKontrast = QStringLiteral("Tl_Kontrast");
-
-} // namespace
-
 void THlavni::Tl_InverzeClick()
 {
     ZapisPozici(ui->RTrack, 255 - ui->RTrack->value());
     ZapisPozici(ui->GTrack, 255 - ui->GTrack->value());
     ZapisPozici(ui->BTrack, 255 - ui->BTrack->value());
-    SynchronZobrazeni(puvodInverze);
+    SynchronZobrazeni(EPuvodZmeny::Inverze);
 }
 
 void THlavni::TL_ColorDialogClick()
@@ -41,7 +33,7 @@ void THlavni::TL_ColorDialogClick()
         barva = ZQColor(ColorDialog1.selectedColor());
     }
     ZapisBarvu(barva);
-    SynchronZobrazeni(puvodColorDialog);
+    SynchronZobrazeni(EPuvodZmeny::ColorDialog);
 }
 
 void THlavni::BarvaClick()
@@ -69,5 +61,5 @@ void THlavni::Akce_KontrastExecute()
 {
     const TColor barva = GetContrastColor(BarvaSwatche());
     ZapisBarvu(barva);
-    SynchronZobrazeni(puvodKontrast);
+    SynchronZobrazeni(EPuvodZmeny::Kontrast);
 }

@@ -22,7 +22,7 @@ void THlavni::NactiBarvuZTextu(const QString &text, int zdroj)
     if (!import.zprava.isEmpty())
         ZobrazZpravu(import.zprava);
     if (import.obnovit)
-        SynchronZobrazeni(QStringLiteral("Akce_Vlozit"));
+        SynchronZobrazeni(EPuvodZmeny::Vlozit);
 }
 
 void THlavni::Akce_KopirovatExecute()

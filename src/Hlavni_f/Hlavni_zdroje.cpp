@@ -22,7 +22,7 @@ void THlavni::Tl_WeboveBarvyClick()
     if (vysledek != 1)
         return;
     ZapisBarvu(barva);
-    SynchronZobrazeni(QStringLiteral("Web"));
+    SynchronZobrazeni(EPuvodZmeny::Web);
 }
 
 void THlavni::Tl_TabulkaBarevClick()
@@ -39,7 +39,7 @@ void THlavni::Tl_TabulkaBarevClick()
     // The accepted colour travels through the settings record.
     const TColor barva = TColor(IniHodnoty.TabulkaVybranaBarva);
     ZapisBarvu(barva);
-    SynchronZobrazeni(QStringLiteral("Tl_TabulkaBarev"));
+    SynchronZobrazeni(EPuvodZmeny::TabulkaBarev);
 }
 
 void THlavni::Akce_VyberZObrazovkyExecute()
@@ -96,7 +96,7 @@ void THlavni::KonecVyberuZObrazovky()
 void THlavni::BarvaZObrazovky(const QColor &barva)
 {
     ZapisBarvu(ZQColor(barva));
-    SynchronZobrazeni(QStringLiteral("Akce_VyberZObrazovky"));
+    SynchronZobrazeni(EPuvodZmeny::VyberZObrazovky);
     if (!IniHodnoty.KopirovatPoVyberu)
         return;
     // A Wayland compositor ignores a clipboard set without an input event of
@@ -117,5 +117,6 @@ void THlavni::KopirujPoVstupu()
     if (Wayland::PocetVstupu() != pred)
         Akce_KopirovatExecute();
     else
-        ZobrazZpravu(tr("Barvu se nepodařilo zkopírovat do schránky. Zkopírujte ji tlačítkem Kopírovat."));
+        ZobrazZpravu(
+            tr("Barvu se nepodařilo zkopírovat do schránky. Zkopírujte ji tlačítkem Kopírovat."));
 }

@@ -29,10 +29,6 @@
 
 namespace {
 
-const QString puvodHistorie = QStringLiteral("Historie");
-const QString puvodProhodit = QStringLiteral("Tl_Prohodit");
-const QString puvodDosahnoutAA = QStringLiteral("Tl_DosahnoutAA");
-
 constexpr int mezeraOdHlavniho = 4;
 
 // The WCAG 2 thresholds.
@@ -103,8 +99,9 @@ TNastroje::~TNastroje() = default;
 void TNastroje::PripojUdalosti()
 {
     connect(ui->Ed_Barva, &TPoleBarvy::BarvaZadana, this,
-            [this](TColor barva) { Vysli(barva, ui->Ed_Barva->objectName()); });
-    connect(ui->Pa_Formaty, &TRadkyFormatu::BarvaZadana, this, &TNastroje::Vysli);
+            [this](TColor barva) { Vysli(barva, EPuvodZmeny::NastrojeBarva); });
+    connect(ui->Pa_Formaty, &TRadkyFormatu::BarvaZadana, this,
+            [this](TColor barva) { Vysli(barva, EPuvodZmeny::NastrojeFormat); });
     connect(ui->Pa_Vyber, &TPanelVyberu::BarvaZmenena, this, &TNastroje::Vysli);
     connect(ui->Ed_DruhaBarva, &QLineEdit::textEdited, this, &TNastroje::DruhaBarvaZmenena);
     connect(ui->Tl_Bila, &QPushButton::clicked, this, [this] { NastavDruhou(MaxBarva); });
@@ -114,7 +111,7 @@ void TNastroje::PripojUdalosti()
     for (TVzorek *v : m_vzorky)
         connect(v, &TVzorek::clicked, this, [this, v] {
             if (v->MaBarvu())
-                Vysli(v->Barva(), puvodHistorie);
+                Vysli(v->Barva(), EPuvodZmeny::Historie);
         });
     connect(ui->Tl_VymazatHistorii, &QPushButton::clicked, &m_historie, &THistorie::Vymaz);
     connect(ui->Tl_UlozitPaletu, &QPushButton::clicked, this, &TNastroje::UlozitPaletu);
@@ -126,7 +123,7 @@ void TNastroje::PripojUdalosti()
 // steps between are colours nobody chose, and read back into the sliders
 // they would move them (a hue lost on the way through a grey). So while a
 // colour of this window goes out, only the last one shown counts.
-void TNastroje::Vysli(TColor barva, const QString &puvod)
+void TNastroje::Vysli(TColor barva, EPuvodZmeny puvod)
 {
     const bool vnoreno = m_vysila;
     m_vysila = true;
@@ -199,12 +196,12 @@ void TNastroje::Prohodit()
     const TColor puvodni = m_barva;
     const TColor druha = m_druha;
     NastavDruhou(puvodni);
-    Vysli(druha, puvodProhodit);
+    Vysli(druha, EPuvodZmeny::Prohodit);
 }
 
 void TNastroje::DosahnoutAA()
 {
-    Vysli(OdstinSKontrastem(m_barva, m_druha, normalniAA), puvodDosahnoutAA);
+    Vysli(OdstinSKontrastem(m_barva, m_druha, normalniAA), EPuvodZmeny::DosahnoutAA);
 }
 
 void TNastroje::ObnovKontrast()

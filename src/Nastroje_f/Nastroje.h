@@ -3,6 +3,7 @@
 #include "Jadro/Barva.h"
 #include "Jadro/Formaty.h"
 #include "Jadro/IniHodnoty.h"
+#include "util/PuvodZmeny.h"
 
 #include <QWidget>
 #include <array>
@@ -47,8 +48,8 @@ public:
     bool Umisteno() const { return m_umisteno; }
 
 signals:
-    // `puvod` names the control, as the refresh's origin.
-    void BarvaVybrana(TColor barva, const QString &puvod);
+    // `puvod` is the control, as the refresh's origin.
+    void BarvaVybrana(TColor barva, EPuvodZmeny puvod);
     // The palettes button: the owner opens the palettes window.
     void PaletyVyzadany();
 
@@ -60,7 +61,7 @@ protected:
 
 private:
     void PripojUdalosti();
-    void Vysli(TColor barva, const QString &puvod);
+    void Vysli(TColor barva, EPuvodZmeny puvod);
     QSize VnejsiVelikost();
     void PrizpusobVyskuFormatu();
     void PolozVedle();

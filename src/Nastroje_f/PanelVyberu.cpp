@@ -97,7 +97,7 @@ TPanelVyberu::TPanelVyberu(QWidget *parent)
     m_okSvetlost->NastavBarvy([this](int l, bool *mimo) { return zOklch(l, m_okC, m_okH, mimo); });
     m_okChroma->NastavBarvy([this](int c, bool *mimo) { return zOklch(m_okL, c, m_okH, mimo); });
     m_okOdstin->NastavBarvy([this](int h, bool *mimo) { return zOklch(m_okL, m_okC, h, mimo); });
-    auto okHodnota = [this](int *cil, const QString &puvod) {
+    auto okHodnota = [this](int *cil, EPuvodZmeny puvod) {
         return [this, cil, puvod](int v) {
             if (m_zobrazuji)
                 return;
@@ -106,15 +106,15 @@ TPanelVyberu::TPanelVyberu(QWidget *parent)
         };
     };
     connect(m_okSvetlost, &QSlider::valueChanged, this,
-            okHodnota(&m_okL, m_okSvetlost->objectName()));
-    connect(m_okChroma, &QSlider::valueChanged, this, okHodnota(&m_okC, m_okChroma->objectName()));
-    connect(m_okOdstin, &QSlider::valueChanged, this, okHodnota(&m_okH, m_okOdstin->objectName()));
+            okHodnota(&m_okL, EPuvodZmeny::OklchSvetlost));
+    connect(m_okChroma, &QSlider::valueChanged, this, okHodnota(&m_okC, EPuvodZmeny::OklchChroma));
+    connect(m_okOdstin, &QSlider::valueChanged, this, okHodnota(&m_okH, EPuvodZmeny::OklchOdstin));
 
     m_hslOdstin->NastavBarvy([this](int h, bool *) { return naRgb(hsl(h, m_sytost, m_svetlost)); });
     m_hslSytost->NastavBarvy([this](int s, bool *) { return naRgb(hsl(m_odstin, s, m_svetlost)); });
     m_hslSvetlost->NastavBarvy([this](int l, bool *) { return naRgb(hsl(m_odstin, m_sytost, l)); });
 
-    auto hodnota = [this](int *cil, const QString &puvod) {
+    auto hodnota = [this](int *cil, EPuvodZmeny puvod) {
         return [this, cil, puvod](int v) {
             if (m_zobrazuji)
                 return;
@@ -122,25 +122,29 @@ TPanelVyberu::TPanelVyberu(QWidget *parent)
             HslZmeneno(puvod);
         };
     };
-    connect(m_hslOdstin, &QSlider::valueChanged, this,
-            hodnota(&m_odstin, m_hslOdstin->objectName()));
+    connect(m_hslOdstin, &QSlider::valueChanged, this, hodnota(&m_odstin, EPuvodZmeny::HslOdstin));
     connect(m_pruhOdstinu, &QSlider::valueChanged, this,
-            hodnota(&m_odstin, m_pruhOdstinu->objectName()));
-    connect(m_hslSytost, &QSlider::valueChanged, this,
-            hodnota(&m_sytost, m_hslSytost->objectName()));
+            hodnota(&m_odstin, EPuvodZmeny::NastrojeOdstin));
+    connect(m_hslSytost, &QSlider::valueChanged, this, hodnota(&m_sytost, EPuvodZmeny::HslSytost));
     connect(m_hslSvetlost, &QSlider::valueChanged, this,
-            hodnota(&m_svetlost, m_hslSvetlost->objectName()));
+            hodnota(&m_svetlost, EPuvodZmeny::HslSvetlost));
     // Letting go ends a drag: the colour is offered once more, so that the
     // owner's settling starts counting from the release.
-    for (TProuzek *p : findChildren<TProuzek *>())
-        connect(p, &QSlider::sliderReleased, this,
-                [this, p] { emit BarvaZmenena(m_barva, p->objectName()); });
+    const std::pair<TProuzek *, EPuvodZmeny> prouzky[] = {
+        {m_pruhOdstinu, EPuvodZmeny::NastrojeOdstin}, {m_hslOdstin, EPuvodZmeny::HslOdstin},
+        {m_hslSytost, EPuvodZmeny::HslSytost},        {m_hslSvetlost, EPuvodZmeny::HslSvetlost},
+        {m_okSvetlost, EPuvodZmeny::OklchSvetlost},   {m_okChroma, EPuvodZmeny::OklchChroma},
+        {m_okOdstin, EPuvodZmeny::OklchOdstin},
+    };
+    for (const auto &[prouzek, puvod] : prouzky)
+        connect(prouzek, &QSlider::sliderReleased, this,
+                [this, puvod = puvod] { emit BarvaZmenena(m_barva, puvod); });
     connect(m_plocha, &TPlochaBarvy::TazeniSkoncilo, this,
-            [this] { emit BarvaZmenena(m_barva, m_plocha->objectName()); });
+            [this] { emit BarvaZmenena(m_barva, EPuvodZmeny::NastrojePlocha); });
     connect(m_plocha, &TPlochaBarvy::Zmena, this, [this](int s, int l) {
         m_sytost = s;
         m_svetlost = l;
-        HslZmeneno(m_plocha->objectName());
+        HslZmeneno(EPuvodZmeny::NastrojePlocha);
     });
     ZobrazHsl();
     ZobrazOklch();
@@ -175,7 +179,7 @@ bool TPanelVyberu::Tazeni() const
            m_hslSytost->isSliderDown() || m_hslSvetlost->isSliderDown();
 }
 
-void TPanelVyberu::HslZmeneno(const QString &puvod)
+void TPanelVyberu::HslZmeneno(EPuvodZmeny puvod)
 {
     m_zHsl = hsl(m_odstin, m_sytost, m_svetlost);
     m_platneZHsl = true;
@@ -186,7 +190,7 @@ void TPanelVyberu::HslZmeneno(const QString &puvod)
     emit BarvaZmenena(m_barva, puvod);
 }
 
-void TPanelVyberu::OklchZmeneno(const QString &puvod)
+void TPanelVyberu::OklchZmeneno(EPuvodZmeny puvod)
 {
     m_zOklch = BP::OklchNaBarvu(oklch(m_okL, m_okC, m_okH));
     m_platneZOklch = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Jadro/Barva.h"
+#include "util/PuvodZmeny.h"
 
 #include <QWidget>
 
@@ -27,15 +28,15 @@ public:
     bool Tazeni() const;
 
 signals:
-    // `puvod` names the control the user moved.
-    void BarvaZmenena(TColor barva, const QString &puvod);
+    // `puvod` is the control the user moved.
+    void BarvaZmenena(TColor barva, EPuvodZmeny puvod);
 
 private:
     TProuzek *PridejProuzek(const char *jmeno, const QString &popisek, int maximum, int radek);
-    void HslZmeneno(const QString &puvod);
+    void HslZmeneno(EPuvodZmeny puvod);
     void ZobrazHsl();
     void PrectiHsl(TColor barva);
-    void OklchZmeneno(const QString &puvod);
+    void OklchZmeneno(EPuvodZmeny puvod);
     void ZobrazOklch();
     void PrectiOklch(TColor barva);
     QLabel *Hodnota(int radek) const;

@@ -213,7 +213,7 @@ void TRadkyFormatu::Zadano(TRadekFormatu *radek)
     }
     ZrusOznaceni();
     radek->setModified(false);
-    emit BarvaZadana(barva, radek->objectName());
+    emit BarvaZadana(barva);
     // The line shows the colour in its own format again, also when it stayed.
     radek->Zobraz(TextFormatu(m_barva, EFormat(radek->Format()), m_mala));
     radek->Obnov();

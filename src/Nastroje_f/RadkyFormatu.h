@@ -46,8 +46,8 @@ public:
     void Zobraz(TColor barva, bool mala, const QString &sablona = QString());
 
 signals:
-    // A colour typed into a line; `puvod` names the line.
-    void BarvaZadana(TColor barva, const QString &puvod);
+    // A colour typed into one of the lines.
+    void BarvaZadana(TColor barva);
 
 private:
     static int SirkaRadku(const QLineEdit *radek, int format);

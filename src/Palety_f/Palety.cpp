@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString puvodPalety = QStringLiteral("Paleta");
 constexpr int roleIndexu = Qt::UserRole;
 
 QString hex(TColor c)
@@ -391,7 +390,7 @@ void TPalety::BarvaKlepnuta(QListWidgetItem *polozka)
     const int p = VybranaPaleta();
     const int index = polozka->data(roleIndexu).toInt();
     if (p >= 0 && index < m_sklad->Paleta(p).barvy.size())
-        emit BarvaVybrana(m_sklad->Paleta(p).barvy[index].barva, puvodPalety);
+        emit BarvaVybrana(m_sklad->Paleta(p).barvy[index].barva, EPuvodZmeny::Paleta);
 }
 
 void TPalety::BarvyPresunuty()

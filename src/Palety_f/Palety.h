@@ -2,6 +2,7 @@
 
 #include "Jadro/Barva.h"
 #include "Jadro/Paleta.h"
+#include "util/PuvodZmeny.h"
 
 #include <QImage>
 #include <QWidget>
@@ -44,7 +45,7 @@ public:
     void VyberPaletu(int i);
 
 signals:
-    void BarvaVybrana(TColor barva, const QString &puvod);
+    void BarvaVybrana(TColor barva, EPuvodZmeny puvod);
 
 protected:
     bool event(QEvent *udalost) override;

@@ -528,10 +528,10 @@ void TestHlavni::puvodHEXEditNechaPoleBeztoho()
     hex->setText(QStringLiteral("#12"));
     hex->blockSignals(false);
     najdi<QLineEdit>("RHEXEdit")->setText(QStringLiteral("xx"));
-    m_hlavni->SynchronZobrazeni(QStringLiteral("HEXEdit"));
+    m_hlavni->SynchronZobrazeni(EPuvodZmeny::HEXEdit);
     QCOMPARE(hex->text(), QStringLiteral("#12"));
     QCOMPARE(text("RHEXEdit"), QStringLiteral("#00"));
-    m_hlavni->SynchronZobrazeni(QStringLiteral("Web"));
+    m_hlavni->SynchronZobrazeni(EPuvodZmeny::Web);
     QCOMPARE(hex->text(), QStringLiteral("#000000"));
 }
 

@@ -329,7 +329,7 @@ void TestImportBarvy::vOkne()
     int barva[] = {StartR, StartG, StartB};
     for (int i = 0; i < 3; ++i)
         slidery[i]->setValue(barva[i]);
-    m_hlavni->SynchronZobrazeni(QStringLiteral("Create"));
+    m_hlavni->SynchronZobrazeni(EPuvodZmeny::Create);
     for (int i = 0; i < zapisy.size(); ++i)
         barva[i] = zapisy[i];
 

@@ -108,7 +108,7 @@ void TestSchranka::nastavBarvu(int r, int g, int b)
     najdi<QSlider>("RTrack")->setValue(r);
     najdi<QSlider>("GTrack")->setValue(g);
     najdi<QSlider>("BTrack")->setValue(b);
-    m_hlavni->SynchronZobrazeni(QStringLiteral("Create"));
+    m_hlavni->SynchronZobrazeni(EPuvodZmeny::Create);
     m_puvody.clear();
 }
 
