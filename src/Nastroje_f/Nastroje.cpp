@@ -13,6 +13,7 @@
 #include "Nastroje_f/Vzorek.h"
 #include "ui_Nastroje.h"
 #include "util/BezNastaveniQt.h"
+#include "util/Klavesy.h"
 #include "util/Platforma.h"
 #include "util/Umisteni.h"
 #include "util/Zpravy.h"
@@ -354,20 +355,15 @@ void TNastroje::showEvent(QShowEvent *udalost)
 // its Escape would end the program, so here the key is taken first.
 bool TNastroje::event(QEvent *udalost)
 {
-    if (udalost->type() == QEvent::ShortcutOverride) {
-        auto *klavesa = static_cast<QKeyEvent *>(udalost);
-        if (klavesa->key() == Qt::Key_Escape && klavesa->modifiers() == Qt::NoModifier) {
-            udalost->accept();
-            return true;
-        }
-    }
+    if (Klavesy::PrevezmiEscape(udalost))
+        return true;
     return QWidget::event(udalost);
 }
 
 // Escape puts the window away and gives the keyboard back to the main window.
 void TNastroje::keyPressEvent(QKeyEvent *udalost)
 {
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+    if (Klavesy::JeEscape(udalost)) {
         hide();
         m_hlavni->activateWindow();
         return;

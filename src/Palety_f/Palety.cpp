@@ -6,6 +6,7 @@
 #include "Jadro/SkladPalet.h"
 #include "Jadro/SouboryPalet.h"
 #include "ui_Palety.h"
+#include "util/Klavesy.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -502,19 +503,14 @@ void TPalety::ZObrazku()
 // the main window's Escape.
 bool TPalety::event(QEvent *udalost)
 {
-    if (udalost->type() == QEvent::ShortcutOverride) {
-        auto *klavesa = static_cast<QKeyEvent *>(udalost);
-        if (klavesa->key() == Qt::Key_Escape && klavesa->modifiers() == Qt::NoModifier) {
-            udalost->accept();
-            return true;
-        }
-    }
+    if (Klavesy::PrevezmiEscape(udalost))
+        return true;
     return QWidget::event(udalost);
 }
 
 void TPalety::keyPressEvent(QKeyEvent *udalost)
 {
-    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+    if (Klavesy::JeEscape(udalost)) {
         hide();
         return;
     }
