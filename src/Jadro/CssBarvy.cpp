@@ -11,20 +11,6 @@ using namespace BarevneProstory;
 
 namespace {
 
-bool jeMezera(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-QStringView orizni(QStringView t)
-{
-    while (!t.isEmpty() && jeMezera(t.front()))
-        t = t.mid(1);
-    while (!t.isEmpty() && jeMezera(t.back()))
-        t.chop(1);
-    return t;
-}
-
 const struct {
     const char *nazev;
     ECssFunkce funkce;
@@ -43,7 +29,7 @@ ECssFunkce funkce(QStringView text, QStringView *vnitrek)
         if (!text.startsWith(nazev, Qt::CaseInsensitive))
             continue;
         QStringView zbytek = text.mid(nazev.size());
-        while (!zbytek.isEmpty() && jeMezera(zbytek.front()))
+        while (!zbytek.isEmpty() && JeMezera(zbytek.front()))
             zbytek = zbytek.mid(1);
         if (!zbytek.startsWith(QLatin1Char('(')))
             continue;
@@ -165,7 +151,7 @@ bool rozdelCarkami(QStringView vnitrek, TObsah &o)
         if (i == vnitrek.size() || vnitrek[i] == QLatin1Char(',')) {
             if (n == 4)
                 return false;
-            casti[n++] = orizni(vnitrek.mid(zacatek, i - zacatek));
+            casti[n++] = OrizniMezery(vnitrek.mid(zacatek, i - zacatek));
             zacatek = i + 1;
         }
     if (n < 3)
@@ -192,13 +178,13 @@ bool rozdelMezerami(QStringView vnitrek, bool sProstorem, TObsah &o)
     int n = 0;
     qsizetype i = 0;
     while (i < vnitrek.size()) {
-        if (jeMezera(vnitrek[i])) {
+        if (JeMezera(vnitrek[i])) {
             ++i;
             continue;
         }
         qsizetype konec = i + 1;
         if (vnitrek[i] != QLatin1Char('/'))
-            while (konec < vnitrek.size() && !jeMezera(vnitrek[konec]) &&
+            while (konec < vnitrek.size() && !JeMezera(vnitrek[konec]) &&
                    vnitrek[konec] != QLatin1Char('/'))
                 ++konec;
         if (n == 7)
@@ -379,10 +365,10 @@ ECssFunkce CssFunkce(QStringView text)
 bool PrectiCssBarvu(QStringView text, TColor *barva)
 {
     QStringView vnitrek;
-    const ECssFunkce f = funkce(orizni(text), &vnitrek);
+    const ECssFunkce f = funkce(OrizniMezery(text), &vnitrek);
     if (f == ECssFunkce::Zadna)
         return false;
-    vnitrek = orizni(vnitrek);
+    vnitrek = OrizniMezery(vnitrek);
     if (!vnitrek.endsWith(QLatin1Char(')')))
         return false;
     vnitrek.chop(1);
@@ -401,4 +387,13 @@ bool PrectiCssBarvu(QStringView text, TColor *barva)
         return false;
     *barva = vysledek;
     return true;
+}
+
+QStringView OrizniMezery(QStringView t)
+{
+    while (!t.isEmpty() && JeMezera(t.front()))
+        t = t.mid(1);
+    while (!t.isEmpty() && JeMezera(t.back()))
+        t.chop(1);
+    return t;
 }

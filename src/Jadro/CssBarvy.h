@@ -20,3 +20,13 @@ ECssFunkce CssFunkce(QStringView text);
 // closing parenthesis); false when it is not a valid CSS colour. Linear in
 // the length of the text.
 bool PrectiCssBarvu(QStringView text, TColor *barva);
+
+// A blank between the parts of a colour text: the space and every control
+// character, as the import has always skipped them.
+inline bool JeMezera(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// `t` without the blanks at either end.
+QStringView OrizniMezery(QStringView t);

@@ -12,17 +12,9 @@ namespace {
 // stops there, so that a megabyte of digits neither overflows nor slows down.
 constexpr qint64 StropTisicin = qint64(1) << 40;
 
-bool jeCislice(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-// Blanks, tabs and line ends, as the trimming of the whole text counts them.
-bool jeMezera(QChar c) { return c.unicode() <= 32; }
-
-QStringView orizni(QStringView t)
+bool jeCislice(QChar c)
 {
-    while (!t.isEmpty() && jeMezera(t.front()))
-        t = t.mid(1);
-    while (!t.isEmpty() && jeMezera(t.back()))
-        t.chop(1);
-    return t;
+    return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
 // A decimal number "[+|-]digits[.digits]" (either digit run may be empty,
@@ -94,16 +86,16 @@ bool rozdelNaTri(QStringView vnitrek, QStringView casti[3])
             if (i == vnitrek.size() || vnitrek[i] == QLatin1Char(',')) {
                 if (n == 3)
                     return false;
-                casti[n++] = orizni(vnitrek.mid(zacatek, i - zacatek));
+                casti[n++] = OrizniMezery(vnitrek.mid(zacatek, i - zacatek));
                 zacatek = i + 1;
             }
     } else {
         qsizetype i = 0;
         while (i < vnitrek.size()) {
-            while (i < vnitrek.size() && jeMezera(vnitrek[i]))
+            while (i < vnitrek.size() && JeMezera(vnitrek[i]))
                 ++i;
             const qsizetype zacatek = i;
-            while (i < vnitrek.size() && !jeMezera(vnitrek[i]))
+            while (i < vnitrek.size() && !JeMezera(vnitrek[i]))
                 ++i;
             if (i > zacatek) {
                 if (n == 3)
@@ -122,7 +114,7 @@ bool funkce(QStringView text, QLatin1String nazev, QStringView &vnitrek)
     if (!text.startsWith(nazev, Qt::CaseInsensitive))
         return false;
     QStringView zbytek = text.mid(nazev.size());
-    while (!zbytek.isEmpty() && jeMezera(zbytek.front()))
+    while (!zbytek.isEmpty() && JeMezera(zbytek.front()))
         zbytek = zbytek.mid(1);
     if (!zbytek.startsWith(QLatin1Char('(')))
         return false;
@@ -150,7 +142,7 @@ bool maZnakyCss(QStringView vnitrek, bool hsl)
         if (!hsl && (c == QLatin1Char('%') || c == QLatin1Char('.')))
             return true;
         carek += c == QLatin1Char(',');
-        const bool slovo = !jeMezera(c) && c != QLatin1Char(',') && c != QLatin1Char(')');
+        const bool slovo = !JeMezera(c) && c != QLatin1Char(',') && c != QLatin1Char(')');
         slov += slovo && !veSlove;
         veSlove = slovo;
     }
@@ -216,13 +208,15 @@ bool importHslHsv(QStringView text, TImportBarvy &v)
     vnitrek.chop(1);
     QStringView casti[3];
     TCislo h, s, l;
-    if (!rozdelNaTri(vnitrek, casti) || !ctiHodnotu(casti[0], QLatin1String("deg"), h)
-        || !ctiHodnotu(casti[1], QLatin1String("%"), s) || !ctiHodnotu(casti[2], QLatin1String("%"), l))
+    if (!rozdelNaTri(vnitrek, casti) || !ctiHodnotu(casti[0], QLatin1String("deg"), h) ||
+        !ctiHodnotu(casti[1], QLatin1String("%"), s) ||
+        !ctiHodnotu(casti[2], QLatin1String("%"), l))
         return true;
     if (!vRozsahu(h, 360000) || !vRozsahu(s, 100000) || !vRozsahu(l, 100000))
         return true;
     v.chyba = EChybaImportu::Zadna;
-    zapis(v, hsl ? HslNaBarvu(h.tisiciny, s.tisiciny, l.tisiciny) : HsvNaBarvu(h.tisiciny, s.tisiciny, l.tisiciny));
+    zapis(v, hsl ? HslNaBarvu(h.tisiciny, s.tisiciny, l.tisiciny)
+                 : HsvNaBarvu(h.tisiciny, s.tisiciny, l.tisiciny));
     return true;
 }
 
@@ -231,8 +225,8 @@ bool importHslHsv(QStringView text, TImportBarvy &v)
 bool importRgbMezery(QStringView text, TImportBarvy &v)
 {
     QStringView vnitrek;
-    if (!funkce(text, QLatin1String("rgb"), vnitrek) || !vnitrek.endsWith(QLatin1Char(')'))
-        || vnitrek.contains(QLatin1Char(',')))
+    if (!funkce(text, QLatin1String("rgb"), vnitrek) || !vnitrek.endsWith(QLatin1Char(')')) ||
+        vnitrek.contains(QLatin1Char(',')))
         return false;
     vnitrek.chop(1);
     QStringView casti[3];
@@ -242,8 +236,8 @@ bool importRgbMezery(QStringView text, TImportBarvy &v)
     for (int i = 0; i < 3; ++i) {
         TCislo c;
         bool ok = false;
-        if (!ctiCislo(casti[i], c, ok).isEmpty() || !ok || c.desetinne || casti[i].front() == QLatin1Char('+')
-            || casti[i].front() == QLatin1Char('-'))
+        if (!ctiCislo(casti[i], c, ok).isEmpty() || !ok || c.desetinne ||
+            casti[i].front() == QLatin1Char('+') || casti[i].front() == QLatin1Char('-'))
             return false;
         kanaly[i] = int(std::min<qint64>(c.cele, 256));
     }
@@ -310,6 +304,7 @@ bool importNazvu(const QString &text, TImportBarvy &v)
 
 bool ImportujZnackovanyTvar(const QString &text, TImportBarvy &vysledek)
 {
-    return importCss(text, vysledek) || importHslHsv(text, vysledek) || importRgbMezery(text, vysledek)
-           || importDesetinnych(text, vysledek) || importNazvu(text, vysledek);
+    return importCss(text, vysledek) || importHslHsv(text, vysledek) ||
+           importRgbMezery(text, vysledek) || importDesetinnych(text, vysledek) ||
+           importNazvu(text, vysledek);
 }
