@@ -180,6 +180,8 @@ private slots:
 
     void okamziteUsazene_data();
     void okamziteUsazene();
+    void nastrojeDoHistorie_data();
+    void nastrojeDoHistorie();
     void tazeniSlideruJednaBarva();
     void drzeniTahlaNeniUsazeni();
     void psaniDoPoleJednaBarva();
@@ -607,6 +609,55 @@ void TestPanelNastroju::okamziteUsazene()
     QCOMPARE(p.historie(), QList<TColor>{hex(barva.toLatin1().constData())});
     QTest::qWait(1300);
     QCOMPARE(p.historie().size(), 1);
+}
+
+void TestPanelNastroju::nastrojeDoHistorie_data()
+{
+    QTest::addColumn<QString>("prvek");
+    QTest::addColumn<bool>("postupne");
+    QTest::newRow("pole barvy") << "Ed_Barva" << true;
+    QTest::newRow("řádek formátu") << "Ed_FormatHex" << false;
+    QTest::newRow("HSL odstín") << "Tr_HslOdstin" << true;
+    QTest::newRow("OKLCH chroma") << "Tr_OklchChroma" << true;
+    QTest::newRow("pruh odstínu") << "Tr_Odstin" << true;
+    QTest::newRow("plocha") << "Pa_Plocha" << true;
+}
+
+// The tools window's controls count as the main window's do: typing, the
+// sliders and the area once the colour stands still, a format line
+// confirmed with Enter at once; each change is one colour in the history.
+void TestPanelNastroju::nastrojeDoHistorie()
+{
+    QFETCH(QString, prvek);
+    QFETCH(bool, postupne);
+    TProgram p;
+    QVERIFY(p.ukaz());
+    TNastroje *n = p.otevriNastroje();
+    QVERIFY(QTest::qWaitForWindowActive(n));
+    prepis(Najdi<QLineEdit>(n, "Ed_Barva"), QStringLiteral("#C08040"));
+    QTRY_COMPARE_WITH_TIMEOUT(p.historie(), QList<TColor>{hex("#C08040")}, 3000);
+
+    QWidget *w = Najdi<QWidget>(n, prvek.toLatin1().constData());
+    if (auto *pole = qobject_cast<QLineEdit *>(w)) {
+        prepis(pole, QStringLiteral("#123456"));
+        if (!postupne)
+            QTest::keyClick(pole, Qt::Key_Return);
+    } else {
+        w->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w, Qt::Key_Down);
+    }
+    const TColor nova = hex(p.hex().toLatin1().constData());
+    QVERIFY(nova != hex("#C08040"));
+    if (postupne) {
+        QCOMPARE(p.historie().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(p.historie().size(), 2, 3000);
+    } else {
+        QCOMPARE(p.historie().size(), 2);
+    }
+    QCOMPARE(p.historie().first(), nova);
+    QTest::qWait(1300);
+    QCOMPARE(p.historie().size(), 2);
 }
 
 void TestPanelNastroju::tazeniSlideruJednaBarva()
