@@ -6,6 +6,7 @@
 #include "Jadro/SkladPalet.h"
 #include "Jadro/SouboryPalet.h"
 #include "ui_Palety.h"
+#include "util/BezNastaveniQt.h"
 #include "util/Klavesy.h"
 
 #include <QAbstractItemModel>
@@ -415,6 +416,8 @@ void TPalety::BarvyPresunuty()
 
 void TPalety::Importovat()
 {
+    // Declared first, so that it outlives the dialog, whose destruction writes.
+    const TBezNastaveniQt bezNastaveni;
     QFileDialog dialog(this, tr("Importovat paletu"));
     dialog.setObjectName(QStringLiteral("DialogImportu"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -444,6 +447,8 @@ void TPalety::Exportovat()
     const int i = VybranaPaleta();
     if (i < 0)
         return;
+    // Declared first, so that it outlives the dialog, whose destruction writes.
+    const TBezNastaveniQt bezNastaveni;
     QFileDialog dialog(this, tr("Exportovat paletu"));
     dialog.setObjectName(QStringLiteral("DialogExportu"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -115,6 +115,15 @@ public:
     explicit TestPalety(bool mameX) : m_mameX(mameX) {}
 
 private slots:
+    // The file dialogs open in the home folder; the tests keep out of the
+    // real one, and see there whether Qt's settings were written.
+    void initTestCase()
+    {
+        QVERIFY(m_domov.isValid());
+        qputenv("HOME", QFile::encodeName(m_domov.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
     void sbiraniPojmenovaniAPoRestartu();
     void klepnutiVybereBarvu();
     void pretazeniMeniPoradi();
@@ -124,6 +133,7 @@ private slots:
 
 private:
     bool m_mameX;
+    QTemporaryDir m_domov;
 };
 
 void TestPalety::sbiraniPojmenovaniAPoRestartu()
@@ -289,6 +299,8 @@ void TestPalety::importAExport()
     QVERIFY2(Najdi<QLabel>(okno, "La_Zprava")->text().contains(QStringLiteral("vadná.ase")),
              qPrintable(Najdi<QLabel>(okno, "La_Zprava")->text()));
     QCOMPARE(texty(Najdi<QListWidget>(okno, "Li_Palety")), QStringList({"značka"}));
+    // The file dialogs keep no state in Qt's settings file.
+    QCOMPARE(TestPomucky::SouboryPod(m_domov.filePath(QStringLiteral(".config"))), QStringList());
 }
 
 void TestPalety::historieAObrazek()
