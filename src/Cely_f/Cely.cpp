@@ -25,9 +25,7 @@ TCely::~TCely() = default;
 
 void TCely::NastavBarvu(TColor barva)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, NaQColor(barva));
-    setPalette(p);
+    Vzhled::NastavBarvuPozadi(this, NaQColor(barva));
 }
 
 TColor TCely::Barva() const { return ZQColor(palette().color(QPalette::Window)); }

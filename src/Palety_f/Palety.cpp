@@ -8,6 +8,7 @@
 #include "ui_Palety.h"
 #include "util/BezNastaveniQt.h"
 #include "util/Klavesy.h"
+#include "util/Vzhled.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -37,13 +38,6 @@ QIcon ikona(TColor barva, TColor druha, bool dve)
         malir.fillRect(20, 0, 20, 20, NaQColor(druha));
     }
     return QIcon(obraz);
-}
-
-void nastavPozadi(QWidget *w, TColor barva)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, NaQColor(barva));
-    w->setPalette(p);
 }
 
 // The file dialogs' filters, one per format, in the order of PriponyPalet().
@@ -203,8 +197,8 @@ void TPalety::ObnovVybranou()
     const ETypSimulace typ = ETypSimulace(ui->Cb_Simulace->currentIndex());
     const double zavaznost = ui->Sl_Zavaznost->value() / 100.0;
     const TColor simulovana = SimulujBarvu(m_barva, typ, zavaznost);
-    nastavPozadi(ui->Pa_Vybrana, m_barva);
-    nastavPozadi(ui->Pa_VybranaSimulovana, simulovana);
+    Vzhled::NastavBarvuPozadi(ui->Pa_Vybrana, NaQColor(m_barva));
+    Vzhled::NastavBarvuPozadi(ui->Pa_VybranaSimulovana, NaQColor(simulovana));
     ui->Pa_Vybrana->setToolTip(hex(m_barva));
     ui->La_VybranaSimulovana->setText(hex(simulovana));
 }
