@@ -4,6 +4,8 @@
 // application object and stopped with the test program. CI runs with no
 // display at all, and a developer's desktop must not be disturbed.
 
+#include "../common/Potomek.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -36,8 +38,10 @@ public:
         int roura[2];
         if (::pipe(roura) != 0)
             return false;
+        const pid_t test = ::getpid();
         m_pid = ::fork();
         if (m_pid == 0) {
+            SkonciSRodicem(test);
             ::close(roura[0]);
             const std::string fd = std::to_string(roura[1]);
             const int nic = ::open("/dev/null", O_WRONLY);

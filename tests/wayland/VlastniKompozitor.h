@@ -68,8 +68,10 @@ public:
         argv.push_back(nullptr);
         const QByteArray runtime = QFile::encodeName(m_runtime.path());
         const QByteArray displej = m_xvfb.displej();
+        const pid_t test = ::getpid();
         m_weston = ::fork();
         if (m_weston == 0) {
+            SkonciSRodicem(test);
             ::setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
             ::setenv("DISPLAY", displej.constData(), 1);
             ::unsetenv("WAYLAND_DISPLAY");
