@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -78,6 +79,9 @@ TPalety::TPalety(const QString &adresar, const THistorie &historie, QWidget *par
     ui->Cb_Simulace->addItems({tr("Protanopie (červená)"), tr("Deuteranopie (zelená)"),
                                tr("Tritanopie (modrá)"), tr("Achromatopsie (bez barev)")});
     ui->Cb_Simulace->setCurrentIndex(1);
+    // The kinds are read whole: the slider beside gives way, not the list.
+    ui->Cb_Simulace->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->Cb_Simulace->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_sklad->Nacti();
     if (!m_sklad->Chyby().isEmpty())
         Oznam(m_sklad->Chyby().join(QLatin1Char('\n')), true);

@@ -5,6 +5,7 @@
 #include "Hlavni_f/Hlavni.h"
 #include "Konfig_f/Konfig.h"
 #include "Nastroje_f/Nastroje.h"
+#include "Palety_f/Palety.h"
 #include "TabulkaBarev_f/TabulkaBarev.h"
 #include "TestProstredi.h"
 #include "Web_f/Web.h"
@@ -116,6 +117,29 @@ bool glyfySeVejdouNaVysku(const QLabel *l, const QString &text)
            && zakladna + glyfy.bottom() <= obsah.bottom() + tolerance;
 }
 
+// A list that does not elide its entries shows each one whole, whichever
+// is chosen; the field is what the style leaves beside the arrow.
+QStringList vadySeznamu(QComboBox *c, bool anglicky, const QRegularExpression &cestina)
+{
+    QStringList chyby;
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    const QRect pole =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+    for (int i = 0; i < c->count(); ++i) {
+        const QString text = c->itemText(i);
+        // Each language is named in itself.
+        if (anglicky && text.contains(cestina) && c->objectName() != QLatin1String("CB_Jazyk"))
+            chyby << QStringLiteral("Czech in English: ") + popis(c, text);
+        const int ikona = c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4;
+        // An elided entry tells its full name in its tooltip.
+        if (c->itemData(i, Qt::ToolTipRole).isNull()
+            && c->fontMetrics().horizontalAdvance(text) + ikona > pole.width())
+            chyby << QStringLiteral("cut: ") + popis(c, text);
+    }
+    return chyby;
+}
+
 // Which texts of `okno` are cut, overlapped or (in English) still Czech.
 QStringList vady(QWidget *okno, bool anglicky)
 {
@@ -124,6 +148,8 @@ QStringList vady(QWidget *okno, bool anglicky)
     for (QWidget *w : okno->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(okno) || !w->parentWidget())
             continue;
+        if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable())
+            chyby << vadySeznamu(c, anglicky, cestina);
         const QString text = textOvladace(w);
         if (text.isEmpty())
             continue;
@@ -131,7 +157,11 @@ QStringList vady(QWidget *okno, bool anglicky)
             chyby << QStringLiteral("Czech in English: ") + popis(w, text);
         const int sirka = w->fontMetrics().horizontalAdvance(text);
         if (auto *l = qobject_cast<QLabel *>(w)) {
-            if (sirka > l->contentsRect().width())
+            // A wrapping label needs the height of its lines instead.
+            const bool cely = l->wordWrap()
+                                  ? l->heightForWidth(l->width()) <= l->height()
+                                  : sirka <= l->contentsRect().width();
+            if (!cely)
                 chyby << QStringLiteral("cut: ") + popis(w, text);
             if (!glyfySeVejdouNaVysku(l, text))
                 chyby << QStringLiteral("cut at top or bottom (%1 px high, glyphs %2 to %3 of a %4 px line): ")
@@ -141,7 +171,7 @@ QStringList vady(QWidget *okno, bool anglicky)
                                  .arg(l->fontMetrics().height())
                              + popis(w, text);
             // The text's extent must stay clear of the controls beside it.
-            const QRect rozsah(l->pos(), QSize(sirka, l->height()));
+            const QRect rozsah = l->wordWrap() ? l->geometry() : QRect(l->pos(), QSize(sirka, l->height()));
             if (!l->parentWidget()->rect().contains(rozsah))
                 chyby << QStringLiteral("outside its parent: ") + popis(w, text);
             for (QWidget *soused : l->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -228,7 +258,8 @@ void TestCitelnost::textyOkenSeVejdou_data()
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("okno");
     for (const char *kod : {"cs", "en"})
-        for (const char *okno : {"Hlavni", "Konfig", "Web", "OProgramu", "TabulkaBarev", "Nastroje"})
+        for (const char *okno :
+             {"Hlavni", "Konfig", "Web", "OProgramu", "TabulkaBarev", "Nastroje", "Palety"})
             QTest::addRow("%s %s", okno, kod) << QString::fromLatin1(kod) << QString::fromLatin1(okno);
 }
 
@@ -257,6 +288,11 @@ void TestCitelnost::textyOkenSeVejdou()
         // Opened as the user opens it; it lives as long as the main window.
         QTest::mouseClick(m_hlavni->findChild<QPushButton *>(QStringLiteral("Tl_Nastroje")), Qt::LeftButton);
         zkoumane = m_hlavni->findChild<TNastroje *>();
+        QVERIFY(zkoumane);
+    } else if (okno == "Palety") {
+        QTest::mouseClick(m_hlavni->findChild<QPushButton *>(QStringLiteral("Tl_Nastroje")), Qt::LeftButton);
+        QTest::mouseClick(m_hlavni->findChild<QPushButton *>(QStringLiteral("Tl_Palety")), Qt::LeftButton);
+        zkoumane = m_hlavni->findChild<TPalety *>();
         QVERIFY(zkoumane);
     }
     zkoumane->show();
