@@ -17,7 +17,7 @@ if [ "${1:-}" = deb ] || [ "${1:-}" = test ]; then
 fi
 if [ "${1:-}" = test ]; then
     packages+=(
-        xvfb xdotool xauth x11-utils
+        xvfb xdotool xauth x11-utils x11-xserver-utils
         desktop-file-utils appstream lintian
         dbus xdg-desktop-portal python3-dbusmock libglib2.0-bin
         weston xwayland wl-clipboard qt6-wayland

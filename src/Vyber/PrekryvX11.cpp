@@ -17,6 +17,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -400,12 +401,25 @@ void TPrekryvX11::Uchop()
         m_uchopeni.stop();
 }
 
+// Monitors of different sizes leave parts of the root window on none, and
+// not every X server keeps the pointer out of them: there the nearest
+// monitor holds the magnifier, which stays beside the pointer.
 int TPrekryvX11::ObrazovkaBodu(QPoint zarizeni) const
 {
-    for (int i = 0; i < m_obrazovky.size(); ++i)
-        if (m_obrazovky[i].zarizeni.contains(zarizeni))
+    int nejblizsi = -1;
+    qint64 nejmensi = 0;
+    for (int i = 0; i < m_obrazovky.size(); ++i) {
+        const QRect &r = m_obrazovky[i].zarizeni;
+        if (r.contains(zarizeni))
             return i;
-    return m_obrazovky.isEmpty() ? -1 : 0;
+        const qint64 dx = std::max({r.left() - zarizeni.x(), 0, zarizeni.x() - r.right()});
+        const qint64 dy = std::max({r.top() - zarizeni.y(), 0, zarizeni.y() - r.bottom()});
+        if (nejblizsi < 0 || dx * dx + dy * dy < nejmensi) {
+            nejblizsi = i;
+            nejmensi = dx * dx + dy * dy;
+        }
+    }
+    return nejblizsi;
 }
 
 QImage TPrekryvX11::Okoli(QPoint zarizeni, int polomer) const

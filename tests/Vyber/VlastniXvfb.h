@@ -17,6 +17,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 class TVlastniXvfb {
 public:
@@ -31,26 +32,34 @@ public:
         }
     }
 
-    // Starts Xvfb with one screen of `rozmer` (e.g. "1280x800x24"); returns
-    // false when there is no Xvfb or it does not come up.
-    bool spust(const char *rozmer)
+    // Starts Xvfb with one screen of `rozmer` (e.g. "1280x800x24") and the
+    // server options `dalsi`; returns false when there is no Xvfb or it does
+    // not come up.
+    bool spust(const char *rozmer, const std::vector<std::string> &dalsi = {})
     {
+        std::vector<std::string> volby = {"Xvfb", "-displayfd", "",          "-screen",
+                                          "0",    rozmer,       "-nolisten", "tcp"};
+        volby.insert(volby.end(), dalsi.begin(), dalsi.end());
         int roura[2];
         if (::pipe(roura) != 0)
             return false;
+        volby[2] = std::to_string(roura[1]);
+        // Built before fork(): the child of a threaded program must not allocate.
+        std::vector<char *> argv;
+        for (std::string &v : volby)
+            argv.push_back(v.data());
+        argv.push_back(nullptr);
         const pid_t test = ::getpid();
         m_pid = ::fork();
         if (m_pid == 0) {
             SkonciSRodicem(test);
             ::close(roura[0]);
-            const std::string fd = std::to_string(roura[1]);
             const int nic = ::open("/dev/null", O_WRONLY);
             if (nic >= 0) {
                 ::dup2(nic, 1);
                 ::dup2(nic, 2);
             }
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", rozmer, "-nolisten",
-                     "tcp", static_cast<char *>(nullptr));
+            ::execvp("Xvfb", argv.data());
             ::_exit(127);
         }
         ::close(roura[1]);
