@@ -165,6 +165,23 @@ bool TLupa::Kolecko(const QWheelEvent *udalost)
     return true;
 }
 
+QPoint TLupa::PosunSipkou(const QKeyEvent *udalost)
+{
+    const int krok = udalost->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (udalost->key()) {
+    case Qt::Key_Left:
+        return QPoint(-krok, 0);
+    case Qt::Key_Right:
+        return QPoint(krok, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -krok);
+    case Qt::Key_Down:
+        return QPoint(0, krok);
+    default:
+        return QPoint();
+    }
+}
+
 bool TLupa::Klavesa(const QKeyEvent *udalost)
 {
     switch (udalost->key()) {

@@ -61,6 +61,9 @@ public:
     // magnifier's; ZmenaRozsahu() follows when the view changed.
     bool Kolecko(const QWheelEvent *udalost);
     bool Klavesa(const QKeyEvent *udalost);
+    // The step an arrow key moves the aim, in device pixels: one, ten with
+    // Shift; a null point for any other key.
+    static QPoint PosunSipkou(const QKeyEvent *udalost);
 
 signals:
     // The owner gives a new image of Polomer().

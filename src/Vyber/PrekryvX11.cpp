@@ -479,21 +479,7 @@ void TPrekryvX11::Klavesa(const QKeyEvent *udalost)
     m_necinnost.start();
     if (m_lupa->Klavesa(udalost))
         return;
-    const int krok = udalost->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint posun;
     switch (udalost->key()) {
-    case Qt::Key_Left:
-        posun = QPoint(-krok, 0);
-        break;
-    case Qt::Key_Right:
-        posun = QPoint(krok, 0);
-        break;
-    case Qt::Key_Up:
-        posun = QPoint(0, -krok);
-        break;
-    case Qt::Key_Down:
-        posun = QPoint(0, krok);
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Vyber(udalost->modifiers());
@@ -501,9 +487,10 @@ void TPrekryvX11::Klavesa(const QKeyEvent *udalost)
     case Qt::Key_Escape:
         Zrus();
         return;
-    default:
-        return;
     }
+    const QPoint posun = TLupa::PosunSipkou(udalost);
+    if (posun.isNull())
+        return;
     // Device pixels, whatever the scale factor.
     PresunUkazatel(PoziceUkazatele() + posun);
     PohybUkazatele();

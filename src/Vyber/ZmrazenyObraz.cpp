@@ -422,22 +422,7 @@ void TZmrazenyObraz::Klavesa(const QKeyEvent *udalost)
     Aktivita();
     if (m_lupa->Klavesa(udalost))
         return;
-    const bool shift = udalost->modifiers() & Qt::ShiftModifier;
-    const int krok = shift ? 10 : 1;
-    QPoint posun;
     switch (udalost->key()) {
-    case Qt::Key_Left:
-        posun = QPoint(-krok, 0);
-        break;
-    case Qt::Key_Right:
-        posun = QPoint(krok, 0);
-        break;
-    case Qt::Key_Up:
-        posun = QPoint(0, -krok);
-        break;
-    case Qt::Key_Down:
-        posun = QPoint(0, krok);
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Klik(Qt::LeftButton, udalost->modifiers());
@@ -445,9 +430,10 @@ void TZmrazenyObraz::Klavesa(const QKeyEvent *udalost)
     case Qt::Key_Escape:
         Klik(Qt::RightButton, {});
         return;
-    default:
-        return;
     }
+    const QPoint posun = TLupa::PosunSipkou(udalost);
+    if (posun.isNull())
+        return;
     // The aim moves by device pixels; on X11 the pointer follows it.
     Mir(m_cil + posun);
     if (naX11())
