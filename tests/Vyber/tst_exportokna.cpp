@@ -262,16 +262,19 @@ bool TestExportOkna::spustPortal()
               {rozhrani, QStringLiteral("version"), QVariant::fromValue(QDBusVariant(uint(2)))}))
         return false;
     // Each request is written down with its parent window and stays open
-    // until the test answers it on the request's own object.
+    // until the test answers it on the request's own object, at the path the
+    // portal's convention gives (the caller, here this process, and its token).
     const QString zaznam = m_slozka.filePath(QStringLiteral("pozadavky.txt"));
+    QString volajici = QDBusConnection::sessionBus().baseService().mid(1);
+    volajici.replace(QLatin1Char('.'), QLatin1Char('_'));
     for (const QString &metoda : {QStringLiteral("PickColor"), QStringLiteral("Screenshot")}) {
         const QString kod =
-            QStringLiteral("path = '/org/freedesktop/portal/desktop/request/test/' + "
+            QStringLiteral("path = '/org/freedesktop/portal/desktop/request/%3/' + "
                            "args[1]['handle_token']\n"
                            "self.AddObject(path, 'org.freedesktop.portal.Request', {}, [])\n"
                            "open('%1', 'a').write('%2\\t' + args[0] + '\\t' + path + '\\n')\n"
                            "ret = path\n")
-                .arg(zaznam, metoda);
+                .arg(zaznam, metoda, volajici);
         if (!mock(QStringLiteral("AddMethod"),
                   {rozhrani, metoda, QStringLiteral("sa{sv}"), QStringLiteral("o"), kod}))
             return false;
