@@ -8,6 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libwayland-dev wayland-protocols qt6-base-private-dev
     fonts-dejavu-core
 )
 if [ "${1:-}" = deb ] || [ "${1:-}" = test ]; then
@@ -20,7 +21,7 @@ if [ "${1:-}" = test ]; then
         xvfb xdotool xauth x11-utils x11-xserver-utils
         desktop-file-utils appstream lintian
         dbus xdg-desktop-portal python3-dbusmock libglib2.0-bin
-        weston xwayland wl-clipboard qt6-wayland
+        weston xwayland wl-clipboard qt6-wayland sway
         fonts-liberation2 fonts-noto-core fonts-cantarell
     )
 fi

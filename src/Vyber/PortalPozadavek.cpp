@@ -1,5 +1,8 @@
 #include "Vyber/PortalPozadavek.h"
 
+#include "Vyber/ExportOkna.h"
+#include "Vyber/VyberZObrazovky.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -7,6 +10,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QRandomGenerator>
+#include <QWidget>
 
 namespace {
 
@@ -17,7 +21,7 @@ const QString rozhraniPozadavku = QStringLiteral("org.freedesktop.portal.Request
 
 } // namespace
 
-TPortalPozadavek::TPortalPozadavek(const QString &metoda, uint nejnizsiVerze, const QString &okno,
+TPortalPozadavek::TPortalPozadavek(const QString &metoda, uint nejnizsiVerze, const QWidget *okno,
                                    const QVariantMap &volby, QObject *parent)
     : QObject(parent), m_metoda(metoda), m_nejnizsiVerze(nejnizsiVerze), m_okno(okno),
       m_volby(volby)
@@ -65,6 +69,8 @@ void TPortalPozadavek::Zavri()
     PrestanSledovat();
     delete m_hlidacSluzby;
     m_hlidacSluzby = nullptr;
+    // The desktop is done with the window: its handle is revoked.
+    m_export.reset();
 }
 
 void TPortalPozadavek::VerzeZjistena(QDBusPendingCallWatcher *volani)
@@ -99,9 +105,17 @@ void TPortalPozadavek::Zavolej()
     QVariantMap volby = m_volby;
     volby.insert(QStringLiteral("handle_token"), token);
     QDBusMessage zprava = QDBusMessage::createMethodCall(sluzba, cestaPortalu, rozhrani, m_metoda);
-    zprava << m_okno << volby;
+    zprava << NazevOkna() << volby;
     auto *volani = new QDBusPendingCallWatcher(spojeni.asyncCall(zprava), this);
     connect(volani, &QDBusPendingCallWatcher::finished, this, &TPortalPozadavek::VolaniPrijato);
+}
+
+QString TPortalPozadavek::NazevOkna()
+{
+    // On Wayland the name is a handle exported for this request alone.
+    m_export = std::make_unique<TExportOkna>(m_okno);
+    const QString wayland = m_export->Oznaceni();
+    return wayland.isEmpty() ? OznaceniOkna(m_okno) : wayland;
 }
 
 void TPortalPozadavek::VolaniPrijato(QDBusPendingCallWatcher *volani)

@@ -3,6 +3,7 @@
 #include "Vyber/PortalPozadavek.h"
 
 #include <QDBusArgument>
+#include <QWidget>
 #include <QtMath>
 
 #include <cmath>
@@ -22,7 +23,7 @@ int kanal(double podil)
 
 } // namespace
 
-TPortalVyber::TPortalVyber(QObject *parent, const QString &okno)
+TPortalVyber::TPortalVyber(QObject *parent, const QWidget *okno)
     : TVyberZObrazovky(parent), m_okno(okno)
 {
     m_limit.setSingleShot(true);

@@ -18,8 +18,8 @@ class TPortalVyber : public TVyberZObrazovky {
     Q_OBJECT
 
 public:
-    // `okno`: the portal's name of the window the picker belongs to.
-    explicit TPortalVyber(QObject *parent = nullptr, const QString &okno = QString());
+    // `okno`: the window the picker belongs to.
+    explicit TPortalVyber(QObject *parent = nullptr, const QWidget *okno = nullptr);
     ~TPortalVyber() override;
 
     void Zacni() override;
@@ -45,7 +45,7 @@ private:
     void Konec();
     void Oznam(const QString &zprava);
 
-    QString m_okno;
+    QPointer<const QWidget> m_okno;
     QPointer<TPortalPozadavek> m_pozadavek;
     QTimer m_limit;
     bool m_bezi = false;

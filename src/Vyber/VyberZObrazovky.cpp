@@ -73,7 +73,7 @@ std::unique_ptr<TVyberZObrazovky> VytvorVyberZObrazovky(QObject *parent, const T
     const QString volba = qEnvironmentVariable("PIGMO_PICKER");
     if (ZvolDruhVyberu(TSezeni::Zjisti(), volba) == TDruhVyberu::Prekryv)
         return std::make_unique<TPrekryvX11>(parent);
-    const QString okno = OznaceniOkna(qobject_cast<QWidget *>(parent));
+    const QWidget *okno = qobject_cast<QWidget *>(parent);
     if (volby.vyberDesktopu)
         return std::make_unique<TPortalVyber>(parent, okno);
     return std::make_unique<TZmrazenyObraz>(parent, okno);
@@ -81,8 +81,8 @@ std::unique_ptr<TVyberZObrazovky> VytvorVyberZObrazovky(QObject *parent, const T
 
 QString OznaceniOkna(const QWidget *okno)
 {
-    // On Wayland the portal wants a handle exported through xdg-foreign,
-    // which Qt 6.4 offers no public way to make; an empty name is allowed.
+    // On Wayland the name is a handle exported for each request (see
+    // TExportOkna); an empty name is allowed.
     if (!okno || QGuiApplication::platformName() != QLatin1String("xcb"))
         return QString();
     const WId id = okno->window()->internalWinId();

@@ -63,6 +63,7 @@ struct TVolbyVyberu {
 std::unique_ptr<TVyberZObrazovky> VytvorVyberZObrazovky(QObject *parent = nullptr,
                                                         const TVolbyVyberu &volby = {});
 
-// The portal's name of a window ("x11:<XID>" on X11), empty when there is
-// none that the portal could use.
+// The portal's name of a window on X11 ("x11:<XID>"), empty when there is
+// none that the portal could use. On Wayland the name is a handle that lives
+// only as long as a TExportOkna.
 QString OznaceniOkna(const QWidget *okno);

@@ -103,7 +103,7 @@ private:
     QRect m_zarizeni;
 };
 
-TZmrazenyObraz::TZmrazenyObraz(QObject *parent, const QString &okno)
+TZmrazenyObraz::TZmrazenyObraz(QObject *parent, const QWidget *okno)
     : TVyberZObrazovky(parent), m_okno(okno)
 {
     m_limit.setSingleShot(true);

@@ -29,7 +29,7 @@ class TZmrazenyObraz : public TVyberZObrazovky {
     Q_OBJECT
 
 public:
-    explicit TZmrazenyObraz(QObject *parent = nullptr, const QString &okno = QString());
+    explicit TZmrazenyObraz(QObject *parent = nullptr, const QWidget *okno = nullptr);
     ~TZmrazenyObraz() override;
 
     void Zacni() override;
@@ -81,7 +81,7 @@ private:
     QImage Okoli(int polomer) const;
     QColor Barva() const;
 
-    QString m_okno;
+    QPointer<const QWidget> m_okno;
     QPointer<TPortalPozadavek> m_pozadavek;
     TPortalVyber *m_nahrada = nullptr;
     QImage m_snimek;
