@@ -168,6 +168,7 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
     ui->setupUi(this);
     Vzhled::PouzijPismoFormulare(this);
     Vzhled::KresliRamySkupinPrimo(this);
+    Vzhled::KresliZapustenouCaru(ui->Bevel1);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());

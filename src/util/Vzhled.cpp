@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -131,6 +133,24 @@ private:
             return QPixmap::fromImage(ctenar.read());
         }();
         return obraz;
+    }
+};
+
+// Paints the frame it watches as a sunk line along its top edge.
+class TZapustenaCara : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::Paint)
+            return false;
+        auto *ramec = static_cast<QWidget *>(objekt);
+        QPainter malir(ramec);
+        const QColor stin = ramec->palette().color(QPalette::Mid);
+        malir.fillRect(0, 0, ramec->width(), 1, stin);
+        malir.fillRect(0, 1, ramec->width(), 1, stin.lighter());
+        return true;
     }
 };
 
@@ -265,6 +285,12 @@ void KresliRamySkupinPrimo(QWidget *okno)
         styl->setParent(skupina);
         skupina->setStyle(styl);
     }
+}
+
+void KresliZapustenouCaru(QFrame *ramec)
+{
+    ramec->setFrameShape(QFrame::NoFrame);
+    ramec->installEventFilter(new TZapustenaCara(ramec));
 }
 
 QSize PresahPlochy(const QWidget *okno)

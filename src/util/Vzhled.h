@@ -6,6 +6,7 @@
 
 class QColor;
 class QComboBox;
+class QFrame;
 class QWidget;
 
 // How the designed forms meet the desktop they run on: its fonts, its
@@ -43,6 +44,12 @@ void NastavStylPisma(QWidget *w, bool tucne, bool podtrzene);
 // Draws the frames of the group boxes in `okno` without the image plugins
 // that the Fusion style would load for them; other styles draw as before.
 void KresliRamySkupinPrimo(QWidget *okno);
+
+// Draws a line sunk into the window along the top edge of `ramec`, as wide
+// as it is: a row of the palette's Mid colour over a row of its lighter shade
+// (what a "groove" style-sheet border draws, without loading Qt's style
+// sheet engine for the whole window).
+void KresliZapustenouCaru(QFrame *ramec);
 
 // By how much the top-level window `okno`, with its frame, exceeds the
 // available area of the screen it opens on (zero where it fits).
