@@ -220,6 +220,7 @@ QString sZkratkou(const QString &text, const QKeySequence &zkratka)
 THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::THlavni>())
 {
+    Vzhled::PripravPismoFormulare(this);
     ui->setupUi(this);
     Vzhled::PouzijPismoFormulare(this);
     Vzhled::KresliRamySkupinPrimo(this);

@@ -154,6 +154,28 @@ public:
     }
 };
 
+// Gives the form it watches the desktop's family the moment it is given
+// another one, until PouzijPismoFormulare removes it.
+class TPismoPriStavbe : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::FontChange) {
+            auto *okno = static_cast<QWidget *>(objekt);
+            const QFont zaklad = PismoFormulare();
+            if (okno->font().families() != zaklad.families()) {
+                QFont f = okno->font();
+                f.setFamilies(zaklad.families());
+                f.setFamily(zaklad.family());
+                okno->setFont(f);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QFont PismoFormulare()
@@ -163,8 +185,18 @@ QFont PismoFormulare()
     return pismo;
 }
 
+void PripravPismoFormulare(QWidget *okno)
+{
+    okno->installEventFilter(new TPismoPriStavbe(okno));
+}
+
 void PouzijPismoFormulare(QWidget *okno)
 {
+    for (QObject *dite : okno->children())
+        if (auto *stavba = dynamic_cast<TPismoPriStavbe *>(dite)) {
+            delete stavba;
+            break;
+        }
     const QFont zaklad = PismoFormulare();
     okno->setFont(zaklad);
     for (QWidget *w : okno->findChildren<QWidget *>()) {

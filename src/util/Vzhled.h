@@ -16,6 +16,11 @@ namespace Vzhled {
 // The forms are designed for an 8-point face of 11 pixels that Linux does
 // not have: they take the desktop's own family at that pixel size.
 QFont PismoFormulare();
+// Called before a form is built: the designed face it is given then is
+// replaced by the desktop's family at once, so that no control looks up the
+// missing face (fontconfig's whole fallback list) only to lose it in
+// PouzijPismoFormulare.
+void PripravPismoFormulare(QWidget *okno);
 // Gives a form that font; controls with a font of their own keep its style.
 void PouzijPismoFormulare(QWidget *okno);
 
