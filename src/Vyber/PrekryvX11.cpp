@@ -1,6 +1,7 @@
 #include "Vyber/PrekryvX11.h"
 
 #include "Vyber/Lupa.h"
+#include "util/Klavesy.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -186,10 +187,8 @@ protected:
         // The overlay is never the active window, so the keys it holds would
         // otherwise run the shortcuts of the window that is: Escape would
         // close the main window instead of cancelling the pick.
-        if (udalost->type() == QEvent::ShortcutOverride) {
-            udalost->accept();
+        if (Klavesy::PrevezmiKazdouKlavesu(udalost))
             return true;
-        }
         return QWidget::event(udalost);
     }
     void paintEvent(QPaintEvent *) override {}

@@ -5,6 +5,7 @@
 #include "Vyber/PortalPozadavek.h"
 #include "Vyber/PortalVyber.h"
 #include "Vyber/PrekryvX11.h"
+#include "util/Klavesy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,10 +69,8 @@ protected:
     {
         // The frame takes every key: Escape must cancel the pick, not reach
         // a shortcut of another window.
-        if (udalost->type() == QEvent::ShortcutOverride) {
-            udalost->accept();
+        if (Klavesy::PrevezmiKazdouKlavesu(udalost))
             return true;
-        }
         return QWidget::event(udalost);
     }
     void paintEvent(QPaintEvent *udalost) override

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-// Escape in the windows it puts away (the tools, the palettes).
+// Keys that a window takes before the shortcuts of the others see them.
 namespace Klavesy {
 
 // Escape with no modifier.
@@ -17,6 +17,17 @@ inline bool JeEscape(const QKeyEvent *klavesa)
 inline bool PrevezmiEscape(QEvent *udalost)
 {
     if (udalost->type() != QEvent::ShortcutOverride || !JeEscape(static_cast<QKeyEvent *>(udalost)))
+        return false;
+    udalost->accept();
+    return true;
+}
+
+// Takes every key before the shortcuts see it, for a window that holds the
+// keyboard for itself while the user picks: Escape must cancel the pick,
+// not run a shortcut of another window. True when `udalost` was a key.
+inline bool PrevezmiKazdouKlavesu(QEvent *udalost)
+{
+    if (udalost->type() != QEvent::ShortcutOverride)
         return false;
     udalost->accept();
     return true;

@@ -5,6 +5,7 @@
 // and with the right monitor alone at 2). The pointer moves and clicks
 // through the X server, as a user's does.
 #include "DvaMonitory.h"
+#include "CekaniNaPrekryv.h"
 #include "Vyber/Lupa.h"
 #include "Vyber/PrekryvX11.h"
 #include "VzorObrazovky.h"
@@ -64,17 +65,6 @@ QScreen *obrazovka(const QString &jmeno)
 QString text(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// Waits until the overlay is on the screen and holds the keyboard.
-bool cekejNaPrekryv(TPrekryvX11 &vyber)
-{
-    if (vyber.Okna().isEmpty())
-        return false;
-    for (QWidget *okno : vyber.Okna())
-        if (!QTest::qWaitForWindowExposed(okno))
-            return false;
-    return QTest::qWaitFor([] { return QWidget::keyboardGrabber() != nullptr; }, 5000);
 }
 
 } // namespace
@@ -148,7 +138,7 @@ void TestVyberDvaMonitory::prekryvKryjeObaMonitory()
     TPrekryvX11::PresunUkazatel(QPoint(300, 200));
     TPrekryvX11 vyber;
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     QCOMPARE(vyber.Okna().size(), 2);
     QList<QRect> okna;
     for (QWidget *okno : vyber.Okna())
@@ -206,7 +196,7 @@ void TestVyberDvaMonitory::lupaZustaneNaMonitoru()
     TPrekryvX11::PresunUkazatel(start);
     TPrekryvX11 vyber;
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     xdotool({QStringLiteral("mousemove"), QString::number(bod.x()), QString::number(bod.y())});
     QTRY_COMPARE(vyber.AktivniOkno()->screen()->name(), jmenoMonitoru(bod));
 
@@ -248,7 +238,7 @@ void TestVyberDvaMonitory::lupaMimoMonitory()
     TPrekryvX11::PresunUkazatel(TDvaMonitory::Levy().center());
     TPrekryvX11 vyber;
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     xdotool({QStringLiteral("mousemove"), QString::number(bod.x()), QString::number(bod.y())});
     QTRY_COMPARE(TPrekryvX11::PoziceUkazatele(), bod);
     QTRY_COMPARE(vyber.AktivniOkno()->screen()->name(), monitor);
@@ -285,7 +275,7 @@ void TestVyberDvaMonitory::presnyPixel()
     QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
     QSignalSpy zruseno(&vyber, &TPrekryvX11::Zruseno);
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     xdotool({QStringLiteral("mousemove"), QString::number(bod.x()), QString::number(bod.y()),
              QStringLiteral("click"), QStringLiteral("1")});
     QTRY_COMPARE(vybrano.size(), 1);
@@ -319,7 +309,7 @@ void TestVyberDvaMonitory::sipkyPresHranici()
     TPrekryvX11 vyber;
     QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     for (int i = 0; i < kroku; ++i)
         QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key(klavesa));
     QCOMPARE(TPrekryvX11::PoziceUkazatele(), cil);

@@ -5,6 +5,7 @@
 #include "Hlavni_f/Hlavni.h"
 #include "TestPomucky.h"
 #include "VlastniXvfb.h"
+#include "CekaniNaPrekryv.h"
 #include "Vyber/Lupa.h"
 #include "Vyber/PrekryvX11.h"
 #include "Vyber/VyberZObrazovky.h"
@@ -33,17 +34,6 @@ namespace {
 QRect zarizeniPrimarni()
 {
     return TPrekryvX11::ZarizeniObrazovky(QGuiApplication::primaryScreen());
-}
-
-// Waits until the overlay is on the screen and holds the keyboard.
-bool cekejNaPrekryv(TPrekryvX11 &vyber)
-{
-    if (vyber.Okna().isEmpty())
-        return false;
-    for (QWidget *okno : vyber.Okna())
-        if (!QTest::qWaitForWindowExposed(okno))
-            return false;
-    return QTest::qWaitFor([] { return QWidget::keyboardGrabber() != nullptr; }, 5000);
 }
 
 } // namespace
@@ -144,7 +134,7 @@ void TestVyberX11::presnyPixel()
     QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
     QSignalSpy zruseno(&vyber, &TPrekryvX11::Zruseno);
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     QCOMPARE(TPrekryvX11::PoziceUkazatele(), bod);
     QWidget *okno = vyber.AktivniOkno();
     QVERIFY(okno);
@@ -170,7 +160,7 @@ void TestVyberX11::lupaNaObrazovce()
     TPrekryvX11::PresunUkazatel(bod);
     TPrekryvX11 vyber;
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     QWidget *okno = vyber.AktivniOkno();
     const QRect lupa = vyber.Lupa();
     QVERIFY(!lupa.isEmpty());
@@ -228,7 +218,7 @@ void TestVyberX11::sipkyPosouvajiOPixel()
     TPrekryvX11 vyber;
     QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     for (int k : klavesy)
         QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key(k & ~Qt::KeyboardModifierMask),
                         Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
@@ -253,7 +243,7 @@ void TestVyberX11::zruseniNicNevybere()
     QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
     QSignalSpy zruseno(&vyber, &TPrekryvX11::Zruseno);
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     if (pravymTlacitkem)
         QTest::mouseClick(vyber.AktivniOkno(), Qt::RightButton, {}, QPoint(20, 20));
     else
@@ -274,7 +264,7 @@ void TestVyberX11::prumerAPridani()
     QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
     QSignalSpy pridano(&vyber, &TPrekryvX11::Pridano);
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     auto *lupa = qobject_cast<TLupa *>(vyber.OknoLupy());
     QVERIFY(lupa);
     QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Plus);
@@ -305,7 +295,7 @@ void TestVyberX11::koleckoPriblizi()
     TPrekryvX11::PresunUkazatel(bod);
     TPrekryvX11 vyber;
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     auto *lupa = qobject_cast<TLupa *>(vyber.OknoLupy());
     QVERIFY(lupa);
     auto kolecko = [&](int delta, Qt::KeyboardModifiers modifikatory) {
@@ -340,7 +330,7 @@ void TestVyberX11::necinnostZrusi()
     QSignalSpy vybrano(&vyber, &TPrekryvX11::Vybrano);
     QSignalSpy zruseno(&vyber, &TPrekryvX11::Zruseno);
     vyber.Zacni();
-    QVERIFY(cekejNaPrekryv(vyber));
+    QVERIFY(CekejNaPrekryv(vyber));
     QTest::qWait(800);
     QTest::keyClick(QWidget::keyboardGrabber(), Qt::Key_Right);
     QTest::qWait(1000);
@@ -357,7 +347,7 @@ void TestVyberX11::zniceniUvolniUchopeni()
 {
     auto vyber = std::make_unique<TPrekryvX11>();
     vyber->Zacni();
-    QVERIFY(cekejNaPrekryv(*vyber));
+    QVERIFY(CekejNaPrekryv(*vyber));
     QVERIFY(QWidget::mouseGrabber());
     vyber.reset();
     QCOMPARE(QWidget::keyboardGrabber(), nullptr);
@@ -402,7 +392,7 @@ TPrekryvX11 *TestVyberX11::spustZkratkou()
 {
     QTest::keyClick(m_hlavni.get(), Qt::Key_P, Qt::ControlModifier);
     auto *vyber = m_hlavni->findChild<TPrekryvX11 *>();
-    return vyber && cekejNaPrekryv(*vyber) ? vyber : nullptr;
+    return vyber && CekejNaPrekryv(*vyber) ? vyber : nullptr;
 }
 
 QList<int> TestVyberX11::barvaHlavniho() const
