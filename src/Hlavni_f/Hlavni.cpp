@@ -17,7 +17,10 @@
 #include "Vyber/VyberZObrazovky.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QIconEngine>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -32,12 +35,71 @@ namespace {
 // failed; Obsluz catches it.
 struct PreruseniObsluhy {};
 
+// A swatch of the colour list: the colour in a black frame of 16 x 12
+// pixels, made when it is shown. Made up front, the fifty entries would each
+// hold a picture for the whole run, most of them never seen (100 KB).
+class TVzorekBarvy : public QIconEngine {
+public:
+    explicit TVzorekBarvy(QRgb barva) : m_barva(barva) {}
+
+    QPixmap pixmap(const QSize &velikost, QIcon::Mode rezim, QIcon::State stav) override
+    {
+        // The other looks the way a plain icon of the picture draws them.
+        if (rezim != QIcon::Normal) {
+            if (m_obycejna.isNull())
+                m_obycejna = QIcon(obraz());
+            return m_obycejna.pixmap(velikost, rezim, stav);
+        }
+        QPixmap p = obraz();
+        const QSize cil = actualSize(velikost, rezim, stav);
+        if (cil != p.size())
+            p = p.scaled(cil, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return p;
+    }
+
+    void paint(QPainter *malir, const QRect &obdelnik, QIcon::Mode rezim,
+               QIcon::State stav) override
+    {
+        const qreal dpr =
+            malir->device() ? malir->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        malir->drawPixmap(obdelnik, pixmap(obdelnik.size() * dpr, rezim, stav));
+    }
+
+    // A plain icon's: never larger than the picture, smaller in its shape.
+    QSize actualSize(const QSize &velikost, QIcon::Mode, QIcon::State) override
+    {
+        QSize s = VelikostVzorku;
+        if (s.width() > velikost.width() || s.height() > velikost.height())
+            s.scale(velikost, Qt::KeepAspectRatio);
+        return s;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {VelikostVzorku}; }
+
+    QIconEngine *clone() const override { return new TVzorekBarvy(m_barva); }
+
+private:
+    static constexpr QSize VelikostVzorku{16, 12};
+
+    // Written pixel by pixel: a painter would stay attached to the picture.
+    QPixmap obraz() const
+    {
+        QImage obraz(VelikostVzorku, QImage::Format_RGB32);
+        obraz.fill(Qt::black);
+        for (int y = 1; y < obraz.height() - 1; ++y) {
+            auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
+            std::fill(radek + 1, radek + obraz.width() - 1, m_barva);
+        }
+        return QPixmap::fromImage(std::move(obraz));
+    }
+
+    QRgb m_barva;
+    QIcon m_obycejna;
+};
+
 QIcon vzorekBarvy(const QColor &barva)
 {
-    QPixmap p(16, 12);
-    p.fill(barva);
-    QPainter(&p).drawRect(0, 0, 15, 11);
-    return QIcon(p);
+    return QIcon(new TVzorekBarvy(barva.rgb()));
 }
 
 // An eyedropper of our own; the desktop's replaces it where its icon theme
@@ -151,9 +213,11 @@ QString sZkratkou(const QString &text, const QKeySequence &zkratka)
 THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::THlavni>())
 {
+    Vzhled::PripravPismoFormulare(this);
     ui->setupUi(this);
     Vzhled::PouzijPismoFormulare(this);
     Vzhled::KresliRamySkupinPrimo(this);
+    Vzhled::KresliZapustenouCaru(ui->Bevel1);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());

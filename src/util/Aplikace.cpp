@@ -30,9 +30,20 @@ public:
                 rozmer = r;
                 break;
             }
-        // A plain icon of the one render scales it and draws the disabled
-        // and selected looks the way every other icon does.
-        return QIcon(nactiPng(rozmer)).pixmap(velikost, rezim, stav);
+        QPixmap obraz = nactiPng(rozmer);
+        // A plain icon of the one render draws the disabled and selected
+        // looks the way every other icon does.
+        if (rezim != QIcon::Normal)
+            return QIcon(obraz).pixmap(velikost, rezim, stav);
+        // The normal look scaled here as a plain icon scales it: a plain icon
+        // would also keep every render it made in QPixmapCache, all eight of
+        // them (360 KB) once the window system has taken the window icon.
+        QSize cil = obraz.size();
+        if (cil.width() > velikost.width() || cil.height() > velikost.height())
+            cil.scale(velikost, Qt::KeepAspectRatio);
+        if (cil != obraz.size())
+            obraz = obraz.scaled(cil, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return obraz;
     }
 
     void paint(QPainter *malir, const QRect &obdelnik, QIcon::Mode rezim,

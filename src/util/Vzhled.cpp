@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -134,6 +136,46 @@ private:
     }
 };
 
+// Paints the frame it watches as a sunk line along its top edge.
+class TZapustenaCara : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::Paint)
+            return false;
+        auto *ramec = static_cast<QWidget *>(objekt);
+        QPainter malir(ramec);
+        const QColor stin = ramec->palette().color(QPalette::Mid);
+        malir.fillRect(0, 0, ramec->width(), 1, stin);
+        malir.fillRect(0, 1, ramec->width(), 1, stin.lighter());
+        return true;
+    }
+};
+
+// Gives the form it watches the desktop's family the moment it is given
+// another one, until PouzijPismoFormulare removes it.
+class TPismoPriStavbe : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::FontChange) {
+            auto *okno = static_cast<QWidget *>(objekt);
+            const QFont zaklad = PismoFormulare();
+            if (okno->font().families() != zaklad.families()) {
+                QFont f = okno->font();
+                f.setFamilies(zaklad.families());
+                f.setFamily(zaklad.family());
+                okno->setFont(f);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QFont PismoFormulare()
@@ -143,8 +185,18 @@ QFont PismoFormulare()
     return pismo;
 }
 
+void PripravPismoFormulare(QWidget *okno)
+{
+    okno->installEventFilter(new TPismoPriStavbe(okno));
+}
+
 void PouzijPismoFormulare(QWidget *okno)
 {
+    for (QObject *dite : okno->children())
+        if (auto *stavba = dynamic_cast<TPismoPriStavbe *>(dite)) {
+            delete stavba;
+            break;
+        }
     const QFont zaklad = PismoFormulare();
     okno->setFont(zaklad);
     for (QWidget *w : okno->findChildren<QWidget *>()) {
@@ -265,6 +317,12 @@ void KresliRamySkupinPrimo(QWidget *okno)
         styl->setParent(skupina);
         skupina->setStyle(styl);
     }
+}
+
+void KresliZapustenouCaru(QFrame *ramec)
+{
+    ramec->setFrameShape(QFrame::NoFrame);
+    ramec->installEventFilter(new TZapustenaCara(ramec));
 }
 
 QSize PresahPlochy(const QWidget *okno)

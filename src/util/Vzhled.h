@@ -6,6 +6,7 @@
 
 class QColor;
 class QComboBox;
+class QFrame;
 class QWidget;
 
 // How the designed forms meet the desktop they run on: its fonts, its
@@ -15,6 +16,11 @@ namespace Vzhled {
 // The forms are designed for an 8-point face of 11 pixels that Linux does
 // not have: they take the desktop's own family at that pixel size.
 QFont PismoFormulare();
+// Called before a form is built: the designed face it is given then is
+// replaced by the desktop's family at once, so that no control looks up the
+// missing face (fontconfig's whole fallback list) only to lose it in
+// PouzijPismoFormulare.
+void PripravPismoFormulare(QWidget *okno);
 // Gives a form that font; controls with a font of their own keep its style.
 void PouzijPismoFormulare(QWidget *okno);
 
@@ -43,6 +49,12 @@ void NastavStylPisma(QWidget *w, bool tucne, bool podtrzene);
 // Draws the frames of the group boxes in `okno` without the image plugins
 // that the Fusion style would load for them; other styles draw as before.
 void KresliRamySkupinPrimo(QWidget *okno);
+
+// Draws a line sunk into the window along the top edge of `ramec`, as wide
+// as it is: a row of the palette's Mid colour over a row of its lighter shade
+// (what a "groove" style-sheet border draws, without loading Qt's style
+// sheet engine for the whole window).
+void KresliZapustenouCaru(QFrame *ramec);
 
 // By how much the top-level window `okno`, with its frame, exceeds the
 // available area of the screen it opens on (zero where it fits).
