@@ -5,6 +5,7 @@
 #include "Jadro/Kontrast.h"
 #include "Hlavni_f/SpinTlacitko.h"
 #include "ui_Hlavni.h"
+#include "util/Aplikace.h"
 #include "util/Odlozeni.h"
 #include "util/Platforma.h"
 #include "util/SystemoveBarvy.h"
@@ -100,33 +101,6 @@ private:
 QIcon vzorekBarvy(const QColor &barva)
 {
     return QIcon(new TVzorekBarvy(barva.rgb()));
-}
-
-// An eyedropper of our own; the desktop's replaces it where its icon theme
-// has one (THlavni's constructor).
-QIcon kresbaKapatka()
-{
-    QIcon kresba;
-    for (int rozmer : {16, 32}) {
-        QPixmap p(rozmer, rozmer);
-        p.fill(Qt::transparent);
-        QPainter malir(&p);
-        malir.setRenderHint(QPainter::Antialiasing);
-        malir.scale(rozmer / 16.0, rozmer / 16.0);
-        // The glass tube from the tip at bottom left to the bulb at top right.
-        malir.setPen(QPen(QColor(40, 40, 40), 1.2));
-        malir.setBrush(QColor(200, 225, 245));
-        malir.drawPolygon(QPolygonF({{1.5, 14.5}, {2.0, 12.0}, {8.5, 5.5}, {10.5, 7.5},
-                                     {4.0, 14.0}}));
-        malir.setBrush(QColor(40, 40, 40));
-        malir.drawRoundedRect(QRectF(9.0, 2.0, 5.0, 5.0), 2.0, 2.0);
-        malir.drawLine(QPointF(7.5, 4.5), QPointF(11.5, 8.5));
-        malir.setPen(Qt::NoPen);
-        malir.setBrush(QColor(220, 40, 40));
-        malir.drawEllipse(QPointF(2.2, 13.8), 1.3, 1.3);
-        kresba.addPixmap(p);
-    }
-    return kresba;
 }
 
 // The designed boxes are a few pixels short for the desktop's faces: the
@@ -258,7 +232,9 @@ THlavni::THlavni(const QStringList &argumenty, QWidget *parent)
         QStringLiteral("Akce_VyberZObrazovky"), tr("Vybrat barvu z obrazovky"),
         tr("Vybrat barvu z obrazovky (%1)").arg(zkratkaVyberu.toString(QKeySequence::NativeText)),
         zkratkaVyberu);
-    Akce_VyberZObrazovky->setIcon(kresbaKapatka());
+    // An eyedropper of our own; the desktop's replaces it where its icon
+    // theme has one.
+    Akce_VyberZObrazovky->setIcon(IkonaKapatka());
     m_tipVyberu = Akce_VyberZObrazovky->toolTip();
     // The first look into the desktop's icon theme costs as much as all the
     // rest of the window, so the theme's eyedropper comes once it is shown.

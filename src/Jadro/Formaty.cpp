@@ -1,12 +1,12 @@
 #include "Jadro/Formaty.h"
 
 #include "Jadro/BarevneProstory.h"
+#include "Jadro/LinearniSrgb.h"
 #include "Jadro/WebBarvy.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -238,19 +238,6 @@ struct TLab {
     double C = 0; // chroma of a and b, needed by every comparison
 };
 
-double Linearni(int kanal)
-{
-    static const std::array<double, 256> tabulka = [] {
-        std::array<double, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            t[size_t(i)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return t;
-    }();
-    return tabulka[size_t(kanal)];
-}
-
 double FunkceLab(double t)
 {
     constexpr double delta = 6.0 / 29.0;
@@ -259,9 +246,9 @@ double FunkceLab(double t)
 
 TLab NaLab(TColor barva)
 {
-    const double r = Linearni(CervenaZ(barva));
-    const double g = Linearni(ZelenaZ(barva));
-    const double b = Linearni(ModraZ(barva));
+    const double r = LinearniSrgb(CervenaZ(barva));
+    const double g = LinearniSrgb(ZelenaZ(barva));
+    const double b = LinearniSrgb(ModraZ(barva));
     // sRGB to XYZ, then relative to the D65 white point.
     const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
     const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;

@@ -1,25 +1,15 @@
 #include "Jadro/Kontrast.h"
 
+#include "Jadro/LinearniSrgb.h"
+
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-double LinearniKanal(int v)
-{
-    // The WCAG 2 threshold 0.03928, not sRGB's 0.04045: no 8-bit value lies
-    // between them, so the results agree.
-    const double c = v / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-} // namespace
-
 double RelativniJas(TColor barva)
 {
-    return 0.2126 * LinearniKanal(CervenaZ(barva)) + 0.7152 * LinearniKanal(ZelenaZ(barva))
-           + 0.0722 * LinearniKanal(ModraZ(barva));
+    return 0.2126 * LinearniSrgb(CervenaZ(barva)) + 0.7152 * LinearniSrgb(ZelenaZ(barva))
+           + 0.0722 * LinearniSrgb(ModraZ(barva));
 }
 
 double KontrastniPomer(TColor a, TColor b)

@@ -14,6 +14,15 @@ namespace {
 
 constexpr int rozmeryIkony[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
+// Read as what it is: left to guess, Qt loads every image plugin to ask
+// whether one of them claims the file.
+QImage ctiPng(const QString &cesta)
+{
+    QImageReader ctenar(cesta, "png");
+    ctenar.setAutoDetectImageFormat(false);
+    return ctenar.read();
+}
+
 // The renders of the SVG rather than the SVG itself: drawing an SVG icon
 // needs Qt's SVG plugin, which the program does not depend on. Each is
 // decoded when a size is asked for and then dropped: a window hands all
@@ -69,18 +78,23 @@ public:
     QIconEngine *clone() const override { return new TIkonaZeZdroju; }
 
 private:
-    // Read as what it is: left to guess, Qt loads every image plugin to ask
-    // whether one of them claims the file.
     static QPixmap nactiPng(int rozmer)
     {
-        QImageReader ctenar(QStringLiteral(":/ikona/%1/%2.png").arg(rozmer).arg(IdAplikace()),
-                            "png");
-        ctenar.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(ctenar.read());
+        return QPixmap::fromImage(
+            ctiPng(QStringLiteral(":/ikona/%1/%2.png").arg(rozmer).arg(IdAplikace())));
     }
 };
 
 } // namespace
+
+QIcon IkonaKapatka()
+{
+    Q_INIT_RESOURCE(Ikona);
+    QIcon ikona;
+    for (int rozmer : {16, 32})
+        ikona.addPixmap(QPixmap::fromImage(ctiPng(QStringLiteral(":/kapatko/%1.png").arg(rozmer))));
+    return ikona;
+}
 
 QIcon IkonaAplikace()
 {

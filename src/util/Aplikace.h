@@ -9,6 +9,11 @@ class QWidget;
 // from its build tree).
 QIcon IkonaAplikace();
 
+// The eyedropper of picking from the screen, at 16 and 32 pixels: rendered
+// from its SVG beforehand, because drawing it with Qt's antialiased stroker at
+// start brings libm's tables into memory before the first window is shown.
+QIcon IkonaKapatka();
+
 // Tells the desktop who the running program is: at once the desktop entry
 // it was started from (which pairs its windows with the menu entry and its
 // icon on Wayland), and the icon of every window once `prvniOkno` is on the

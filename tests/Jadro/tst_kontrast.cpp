@@ -1,5 +1,6 @@
 // WCAG 2 relative luminance and contrast ratio, and the ratio's text.
 #include "Jadro/Kontrast.h"
+#include "Jadro/LinearniSrgb.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ private slots:
     void referencniDvojice();
     void jas_data();
     void jas();
+    void linearniTabulka();
     void textPomeru_data();
     void textPomeru();
     void urovne_data();
@@ -81,6 +83,19 @@ void TestKontrast::jas()
 }
 
 // Truncation, never rounding up: 4.479 is 4.47.
+// The written-out table is the transfer function to the last bit at every
+// 8-bit value: a contrast at a level's edge (4.5, 7) may not come out
+// otherwise than computed.
+void TestKontrast::linearniTabulka()
+{
+    for (int v = 0; v < 256; ++v)
+        QVERIFY2(LinearniSrgb(v) == LinearniSrgbVypoctem(v),
+                 qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                .arg(v)
+                                .arg(LinearniSrgb(v), 0, 'g', 17)
+                                .arg(LinearniSrgbVypoctem(v), 0, 'g', 17)));
+}
+
 void TestKontrast::textPomeru_data()
 {
     QTest::addColumn<double>("pomer");

@@ -49,6 +49,31 @@ private slots:
         QVERIFY2(stred.red() > 200 && stred.green() > 90 && stred.green() < 170 && stred.blue() < 60,
                  qPrintable(stred.name()));
     }
+
+    // The eyedropper comes from its renders, at both sizes and sharp at each:
+    // the transparent corner, the red drop at the tip, the dark bulb.
+    void kapatko_data()
+    {
+        QTest::addColumn<int>("rozmer");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+    }
+    void kapatko()
+    {
+        QFETCH(int, rozmer);
+        const QIcon ikona = IkonaKapatka();
+        QVERIFY(ikona.availableSizes().contains(QSize(rozmer, rozmer)));
+        const QImage obrazek = ikona.pixmap(QSize(rozmer, rozmer), 1.0).toImage();
+        QCOMPARE(obrazek.size(), QSize(rozmer, rozmer));
+        const auto bod = [&](double x, double y) {
+            return obrazek.pixelColor(int(x * rozmer / 16), int(y * rozmer / 16));
+        };
+        QCOMPARE(bod(0, 0).alpha(), 0);
+        const QColor kapka = bod(2.2, 13.8);
+        QVERIFY2(kapka.red() > 180 && kapka.green() < 90 && kapka.blue() < 90, qPrintable(kapka.name()));
+        const QColor banka = bod(11.5, 4.5);
+        QVERIFY2(banka.alpha() == 255 && banka.lightness() < 80, qPrintable(banka.name()));
+    }
 };
 
 QTEST_MAIN(TestAplikace)
