@@ -113,8 +113,20 @@ public:
         auto *skupina = qobject_cast<const QGroupBox *>(w);
         if (!skupina || skupina->isCheckable() || !skupina->title().isEmpty())
             horni += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), volby->fontMetrics.height());
-        qDrawBorderPixmap(malir, volby->rect.adjusted(0, horni, 0, 0), QMargins(6, 6, 6, 6),
-                          obrazRamu());
+        const QRect ram = volby->rect.adjusted(0, horni, 0, 0);
+        // Qt's raster engine hands a blend of about a hundred lines or more
+        // to the global thread pool, which starts a thread a core that then
+        // waits 30 s for more work: for a frame this thin, a stack and a
+        // malloc arena a thread, and the first window's only reason to start
+        // them. In bands of fewer lines the main thread draws the same
+        // pixels alone.
+        constexpr int VyskaPruhu = 16;
+        for (int y = ram.top(); y <= ram.bottom(); y += VyskaPruhu) {
+            malir->save();
+            malir->setClipRect(QRect(ram.left(), y, ram.width(), VyskaPruhu), Qt::IntersectClip);
+            qDrawBorderPixmap(malir, ram, QMargins(6, 6, 6, 6), obrazRamu());
+            malir->restore();
+        }
     }
 
 private:
