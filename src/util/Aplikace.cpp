@@ -4,15 +4,14 @@
 #include "util/Odlozeni.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <iterator>
+#include <utility>
 
 namespace {
-
-constexpr int rozmeryIkony[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // Read as what it is: left to guess, Qt loads every image plugin to ask
 // whether one of them claims the file.
@@ -23,30 +22,34 @@ QImage ctiPng(const QString &cesta)
     return ctenar.read();
 }
 
-// The renders of the SVG rather than the SVG itself: drawing an SVG icon
-// needs Qt's SVG plugin, which the program does not depend on. Each is
-// decoded when a size is asked for and then dropped: a window hands all
-// sizes to the window system once when it is made, and keeping them decoded
-// would hold about 360 KB for the whole run.
+// An icon of PNG renders in the resources, a square each, decoded when a size
+// is first asked for: reading an image makes Qt read the metadata of every
+// image plugin first, which should not delay the first window.
 class TIkonaZeZdroju : public QIconEngine {
 public:
+    // `vzorCesty` names the render of a size by %1. With `ponechat` off, each
+    // render is dropped once drawn.
+    TIkonaZeZdroju(QString vzorCesty, QList<int> rozmery, bool ponechat)
+        : m_vzorCesty(std::move(vzorCesty)), m_rozmery(std::move(rozmery)), m_ponechat(ponechat)
+    {
+    }
+
     QPixmap pixmap(const QSize &velikost, QIcon::Mode rezim, QIcon::State stav) override
     {
         const int strana = qMax(velikost.width(), velikost.height());
-        int rozmer = rozmeryIkony[std::size(rozmeryIkony) - 1];
-        for (int r : rozmeryIkony)
+        int rozmer = m_rozmery.last();
+        for (int r : std::as_const(m_rozmery))
             if (r >= strana) {
                 rozmer = r;
                 break;
             }
-        QPixmap obraz = nactiPng(rozmer);
+        QPixmap obraz = render(rozmer);
         // A plain icon of the one render draws the disabled and selected
         // looks the way every other icon does.
         if (rezim != QIcon::Normal)
             return QIcon(obraz).pixmap(velikost, rezim, stav);
         // The normal look scaled here as a plain icon scales it: a plain icon
-        // would also keep every render it made in QPixmapCache, all eight of
-        // them (360 KB) once the window system has taken the window icon.
+        // would also keep every render it made in QPixmapCache.
         QSize cil = obraz.size();
         if (cil.width() > velikost.width() || cil.height() > velikost.height())
             cil.scale(velikost, Qt::KeepAspectRatio);
@@ -70,19 +73,28 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> velikosti;
-        for (int r : rozmeryIkony)
+        for (int r : std::as_const(m_rozmery))
             velikosti << QSize(r, r);
         return velikosti;
     }
 
-    QIconEngine *clone() const override { return new TIkonaZeZdroju; }
+    QIconEngine *clone() const override { return new TIkonaZeZdroju(*this); }
 
 private:
-    static QPixmap nactiPng(int rozmer)
+    QPixmap render(int rozmer)
     {
-        return QPixmap::fromImage(
-            ctiPng(QStringLiteral(":/ikona/%1/%2.png").arg(rozmer).arg(IdAplikace())));
+        if (const auto nactena = m_nactene.constFind(rozmer); nactena != m_nactene.cend())
+            return *nactena;
+        const QPixmap obraz = QPixmap::fromImage(ctiPng(m_vzorCesty.arg(rozmer)));
+        if (m_ponechat)
+            m_nactene.insert(rozmer, obraz);
+        return obraz;
     }
+
+    QString m_vzorCesty;
+    QList<int> m_rozmery;
+    bool m_ponechat;
+    QHash<int, QPixmap> m_nactene;
 };
 
 } // namespace
@@ -90,10 +102,8 @@ private:
 QIcon IkonaKapatka()
 {
     Q_INIT_RESOURCE(Ikona);
-    QIcon ikona;
-    for (int rozmer : {16, 32})
-        ikona.addPixmap(QPixmap::fromImage(ctiPng(QStringLiteral(":/kapatko/%1.png").arg(rozmer))));
-    return ikona;
+    // Small and drawn again with every hover, so kept once decoded.
+    return QIcon(new TIkonaZeZdroju(QStringLiteral(":/kapatko/%1.png"), {16, 32}, true));
 }
 
 QIcon IkonaAplikace()
@@ -103,7 +113,13 @@ QIcon IkonaAplikace()
         return zTematu;
     // A static library's resources are only linked in when named.
     Q_INIT_RESOURCE(Ikona);
-    return QIcon(new TIkonaZeZdroju);
+    // The renders of the SVG rather than the SVG itself: drawing an SVG icon
+    // needs Qt's SVG plugin, which the program does not depend on. A window
+    // hands all sizes to the window system once when it is made; kept
+    // decoded, they would hold about 360 KB for the whole run.
+    return QIcon(new TIkonaZeZdroju(QStringLiteral(":/ikona/%1/") + IdAplikace()
+                                        + QStringLiteral(".png"),
+                                    {16, 22, 24, 32, 48, 64, 128, 256}, false));
 }
 
 void NastavIdentituAplikace(QWidget *prvniOkno)

@@ -10,8 +10,8 @@ class QWidget;
 QIcon IkonaAplikace();
 
 // The eyedropper of picking from the screen, at 16 and 32 pixels: rendered
-// from its SVG beforehand, because drawing it with Qt's antialiased stroker at
-// start brings libm's tables into memory before the first window is shown.
+// from its SVG beforehand, because drawing it with Qt's antialiased stroker
+// brings libm's tables into memory before the first window is shown.
 QIcon IkonaKapatka();
 
 // Tells the desktop who the running program is: at once the desktop entry
