@@ -108,14 +108,14 @@ QIcon vzorekBarvy(const QColor &barva)
 void prizpusobTextum(Ui::THlavni *ui)
 {
     const int okraj = ui->GroupBox1->width() - 4;
-    // The widest colour HEXEdit can show: its widest digit six times.
-    QString hexText;
-    for (QChar c : QStringLiteral("0123456789ABCDEF")) {
-        const QString t = QLatin1Char('#') + QString(6, c);
-        if (ui->HEXEdit->fontMetrics().horizontalAdvance(t) >
-            ui->HEXEdit->fontMetrics().horizontalAdvance(hexText))
-            hexText = t;
-    }
+    // The widest colour HEXEdit can show: its widest digit six times. Each
+    // digit measured alone, from the glyph cache: a whole text is shaped.
+    QChar nejsirsi = u'0';
+    const QFontMetrics miry = ui->HEXEdit->fontMetrics();
+    for (QChar c : QStringLiteral("123456789ABCDEF"))
+        if (miry.horizontalAdvance(c) > miry.horizontalAdvance(nejsirsi))
+            nejsirsi = c;
+    const QString hexText = QLatin1Char('#') + QString(6, nejsirsi);
     Vzhled::RozsirNaText(ui->La_Dec, ui->La_Dec->x(), ui->La_Hex->x() - 4);
     Vzhled::RozsirNaText(ui->La_Hex, ui->La_Hex->x(), okraj);
     Vzhled::RozsirNaText(ui->DECEdit, ui->DECEdit->x(), ui->HEXEdit->x() - 4,

@@ -1,5 +1,6 @@
 #include "util/Vzhled.h"
 
+#include "util/Odlozeni.h"
 #include "util/Platforma.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,15 +296,21 @@ void ZkracujPolozky(QComboBox *seznam)
     seznam->installEventFilter(new TNapovedaZkracenych(seznam, styl));
     // The open list elides on its own where it is narrower than an entry.
     seznam->view()->setTextElideMode(Qt::ElideRight);
-    QStyleOptionComboBox o;
-    o.initFrom(seznam);
-    o.iconSize = seznam->iconSize();
-    for (int i = 0; i < seznam->count(); ++i) {
-        const QString nazev = seznam->itemText(i);
-        o.currentIcon = seznam->itemIcon(i);
-        if (o.fontMetrics.horizontalAdvance(nazev) > styl->misto(&o, seznam))
-            seznam->setItemData(i, nazev, Qt::ToolTipRole);
-    }
+    // The open list's tooltips are nothing the first frame shows, and every
+    // entry measured is a text shaped: they come once the window is painted.
+    Odlozeni::PoVykresleni(seznam->window(), [seznam = QPointer<QComboBox>(seznam), styl] {
+        if (!seznam)
+            return;
+        QStyleOptionComboBox o;
+        o.initFrom(seznam);
+        o.iconSize = seznam->iconSize();
+        for (int i = 0; i < seznam->count(); ++i) {
+            const QString nazev = seznam->itemText(i);
+            o.currentIcon = seznam->itemIcon(i);
+            if (o.fontMetrics.horizontalAdvance(nazev) > styl->misto(&o, seznam))
+                seznam->setItemData(i, nazev, Qt::ToolTipRole);
+        }
+    });
 }
 
 void NastavBarvuPozadi(QWidget *w, const QColor &barva)

@@ -37,7 +37,8 @@ void RozsirNaText(QWidget *w, int levaMez, int pravaMez, const QString &text = Q
 void RozsirSeznamNaText(QComboBox *seznam, const QString &text);
 
 // Elides the entries of a list that are wider than the list; the full name
-// is then its tooltip, in the closed list and in the open one.
+// is then its tooltip, in the closed list and in the open one (there from
+// the window's first paint on).
 void ZkracujPolozky(QComboBox *seznam);
 
 // Paints the background of `w` (its palette's Window role) in `barva`.

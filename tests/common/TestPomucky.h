@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "util/Odlozeni.h"
 
 namespace TestPomucky {
 
@@ -21,6 +25,15 @@ template <class T> T *Najdi(const QObject *koren, const char *jmeno)
     if (!w)
         qFatal("control %s not found", jmeno);
     return w;
+}
+
+// Waits until `okno` has been painted and what it left for after its first
+// paint (Odlozeni::PoVykresleni) has run; false when that took too long.
+inline bool PockejPoVykresleni(QWidget *okno, int limitMs = 5000)
+{
+    auto hotovo = std::make_shared<bool>(false);
+    Odlozeni::PoVykresleni(okno, [hotovo] { *hotovo = true; });
+    return QTest::qWaitFor([hotovo] { return *hotovo; }, limitMs);
 }
 
 // The files under `slozka` and its subfolders, relative to it: for a test

@@ -7,6 +7,7 @@
 #include "Nastroje_f/Nastroje.h"
 #include "Palety_f/Palety.h"
 #include "TabulkaBarev_f/TabulkaBarev.h"
+#include "TestPomucky.h"
 #include "TestProstredi.h"
 #include "Web_f/Web.h"
 #include "util/Jazyk.h"
@@ -272,6 +273,8 @@ void TestCitelnost::textyOkenSeVejdou()
     m_hlavni = std::make_unique<THlavni>(QStringList{QStringLiteral("#FFFFFF")});
     m_hlavni->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_hlavni.get()));
+    // The open list's tooltips come after the first paint.
+    QVERIFY(TestPomucky::PockejPoVykresleni(m_hlavni.get()));
 
     std::unique_ptr<QWidget> dialog;
     if (okno == "Konfig")
@@ -322,6 +325,8 @@ void TestCitelnost::nazvyBarevSeVejdou()
     m_hlavni = std::make_unique<THlavni>(QStringList{QStringLiteral("#123456")});
     m_hlavni->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_hlavni.get()));
+    // The open list's tooltips come after the first paint.
+    QVERIFY(TestPomucky::PockejPoVykresleni(m_hlavni.get()));
     QStringList chyby = vady(m_hlavni.get(), kod == "en");
     auto *seznam = m_hlavni->findChild<QComboBox *>(QStringLiteral("ColorBox"));
     QVERIFY(seznam);
@@ -340,6 +345,8 @@ void TestCitelnost::dlouhePolozkySeznamuMajiNapovedu()
     m_hlavni = std::make_unique<THlavni>();
     m_hlavni->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_hlavni.get()));
+    // The open list's tooltips come after the first paint.
+    QVERIFY(TestPomucky::PockejPoVykresleni(m_hlavni.get()));
     auto *seznam = m_hlavni->findChild<QComboBox *>(QStringLiteral("ColorBox"));
     QVERIFY(seznam);
     QStyleOptionComboBox o;
