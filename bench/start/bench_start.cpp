@@ -358,9 +358,19 @@ TVolby rozeberVolby(int argc, char *argv[])
     return v;
 }
 
+// The median of the ratios of the starts made side by side: a drift of the
+// machine's speed within the run shifts both starts of a pair alike.
+template <class T> double medianPodilu(const std::vector<T> &a, const std::vector<T> &b)
+{
+    std::vector<double> podily;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        podily.push_back(double(a[i]) / double(b[i]));
+    return median(podily);
+}
+
 void vypis(const char *nazev, const TRada &r)
 {
-    std::printf("%-10s %10.1f %8.1f %8.1f %10.1f\n", nazev, median(r.ms),
+    std::printf("%-14s %10.1f %8.1f %8.1f %10.2f\n", nazev, median(r.ms),
                 *std::min_element(r.ms.begin(), r.ms.end()),
                 *std::max_element(r.ms.begin(), r.ms.end()), median(r.rssKb) / 1024.0);
 }
@@ -404,11 +414,13 @@ int behni(const TVolby &volby)
                 "Xvfb %s 1920x1080, no window manager, %s; %d rounds of %d starts each.\n\n",
                 static_cast<long long>(ZpozdeniPameti.count()), server.displej().c_str(),
                 sbernice ? "private session bus" : "no session bus", volby.kola, volby.starty);
-    std::printf("%-10s %10s %8s %8s %10s\n", "", "time ms", "min", "max", "RSS MiB");
+    std::printf("%-14s %10s %8s %8s %10s\n", "", "time ms", "min", "max", "RSS MiB");
     vypis("pigmo", rPigmo);
     vypis("reference", rVzor);
-    std::printf("%-10s %10.3f %8s %8s %10.3f\n", "ratio", median(rPigmo.ms) / median(rVzor.ms), "",
+    std::printf("%-14s %10.3f %8s %8s %10.3f\n", "ratio", median(rPigmo.ms) / median(rVzor.ms), "",
                 "", median(rPigmo.rssKb) / median(rVzor.rssKb));
+    std::printf("%-14s %10.3f %8s %8s %10.3f\n", "paired ratio", medianPodilu(rPigmo.ms, rVzor.ms),
+                "", "", medianPodilu(rPigmo.rssKb, rVzor.rssKb));
     return 0;
 }
 
