@@ -3,7 +3,9 @@
 // designed face ends with the desktop's.
 #include "util/Vzhled.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -129,6 +131,22 @@ private slots:
         // Once the form is done, a face given to it stays.
         okno.setFont(navrzene);
         QCOMPARE(okno.font().families(), navrzene.families());
+    }
+
+    // An entry too long for the list is elided at its end in the open list
+    // too, however late the list is first opened.
+    void otevrenySeznamZkracujeNaKonci()
+    {
+        QWidget okno;
+        auto *seznam = new QComboBox(&okno);
+        seznam->setGeometry(8, 8, 90, 24);
+        seznam->addItems({QStringLiteral("Gradient Inactive Caption"), QStringLiteral("Red")});
+        Vzhled::ZkracujPolozky(seznam);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        seznam->showPopup();
+        QCOMPARE(seznam->view()->textElideMode(), Qt::ElideRight);
+        seznam->hidePopup();
     }
 };
 
