@@ -179,10 +179,12 @@ public:
         if (udalost->type() == QEvent::FontChange) {
             auto *okno = static_cast<QWidget *>(objekt);
             const QFont zaklad = PismoFormulare();
-            if (okno->font().families() != zaklad.families()) {
+            if (okno->font().families() != zaklad.families()
+                || okno->font().pixelSize() != zaklad.pixelSize()) {
                 QFont f = okno->font();
                 f.setFamilies(zaklad.families());
                 f.setFamily(zaklad.family());
+                f.setPixelSize(zaklad.pixelSize());
                 okno->setFont(f);
             }
         }
@@ -211,8 +213,11 @@ void PouzijPismoFormulare(QWidget *okno)
             delete stavba;
             break;
         }
+    // A font set again, even the same, goes to every control of the form
+    // anew: each lays its text out again, and a list makes its popup.
     const QFont zaklad = PismoFormulare();
-    okno->setFont(zaklad);
+    if (okno->font() != zaklad)
+        okno->setFont(zaklad);
     for (QWidget *w : okno->findChildren<QWidget *>()) {
         if (!w->testAttribute(Qt::WA_SetFont))
             continue;
@@ -220,7 +225,8 @@ void PouzijPismoFormulare(QWidget *okno)
         f.setFamilies(zaklad.families());
         f.setFamily(zaklad.family());
         f.setPixelSize(VelikostPisma);
-        w->setFont(f);
+        if (f != w->font())
+            w->setFont(f);
     }
 }
 
