@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
@@ -199,8 +200,30 @@ private:
 
 struct TMereni {
     double ms = 0;
+    double cpuMs = 0;
     long rssKb = 0;
 };
+
+// The processor time all threads of `pid` have run so far (the scheduler's
+// own count, in nanoseconds): what of the wall time was the program's work
+// rather than waiting on the disk, the X server or the scheduler.
+double casProcesoru(pid_t pid)
+{
+    const std::string slozka = "/proc/" + std::to_string(pid) + "/task";
+    std::unique_ptr<DIR, int (*)(DIR *)> vlakna(opendir(slozka.c_str()), closedir);
+    if (!vlakna)
+        throw TChyba("no threads for process " + std::to_string(pid));
+    double ns = 0;
+    while (dirent *v = readdir(vlakna.get())) {
+        if (v->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(slozka + "/" + v->d_name + "/schedstat");
+        double bezelo = 0;
+        if (schedstat >> bezelo)
+            ns += bezelo;
+    }
+    return ns / 1e6;
+}
 
 long rezidentniPamet(pid_t pid)
 {
@@ -298,6 +321,7 @@ TMereni zmer(TPozorovatel &pozorovatel, const std::vector<std::string> &argv,
     try {
         const auto viditelne = pozorovatel.cekejNaOkno(pid);
         m.ms = std::chrono::duration<double, std::milli>(viditelne - zacatek).count();
+        m.cpuMs = casProcesoru(pid);
         std::this_thread::sleep_until(viditelne + ZpozdeniPameti);
         m.rssKb = rezidentniPamet(pid);
     } catch (...) {
@@ -317,10 +341,12 @@ template <class T> double median(std::vector<T> v)
 
 struct TRada {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<long> rssKb;
     void pridej(const TMereni &m)
     {
         ms.push_back(m.ms);
+        cpuMs.push_back(m.cpuMs);
         rssKb.push_back(m.rssKb);
     }
 };
@@ -370,9 +396,10 @@ template <class T> double medianPodilu(const std::vector<T> &a, const std::vecto
 
 void vypis(const char *nazev, const TRada &r)
 {
-    std::printf("%-14s %10.1f %8.1f %8.1f %10.2f\n", nazev, median(r.ms),
+    std::printf("%-14s %10.1f %8.1f %8.1f %8.1f %10.2f\n", nazev, median(r.ms),
                 *std::min_element(r.ms.begin(), r.ms.end()),
-                *std::max_element(r.ms.begin(), r.ms.end()), median(r.rssKb) / 1024.0);
+                *std::max_element(r.ms.begin(), r.ms.end()), median(r.cpuMs),
+                median(r.rssKb) / 1024.0);
 }
 
 int behni(const TVolby &volby)
@@ -414,13 +441,16 @@ int behni(const TVolby &volby)
                 "Xvfb %s 1920x1080, no window manager, %s; %d rounds of %d starts each.\n\n",
                 static_cast<long long>(ZpozdeniPameti.count()), server.displej().c_str(),
                 sbernice ? "private session bus" : "no session bus", volby.kola, volby.starty);
-    std::printf("%-14s %10s %8s %8s %10s\n", "", "time ms", "min", "max", "RSS MiB");
+    std::printf("%-14s %10s %8s %8s %8s %10s\n", "", "time ms", "min", "max", "CPU ms",
+                "RSS MiB");
     vypis("pigmo", rPigmo);
     vypis("reference", rVzor);
-    std::printf("%-14s %10.3f %8s %8s %10.3f\n", "ratio", median(rPigmo.ms) / median(rVzor.ms), "",
-                "", median(rPigmo.rssKb) / median(rVzor.rssKb));
-    std::printf("%-14s %10.3f %8s %8s %10.3f\n", "paired ratio", medianPodilu(rPigmo.ms, rVzor.ms),
-                "", "", medianPodilu(rPigmo.rssKb, rVzor.rssKb));
+    std::printf("%-14s %10.3f %8s %8s %8.3f %10.3f\n", "ratio", median(rPigmo.ms) / median(rVzor.ms),
+                "", "", median(rPigmo.cpuMs) / median(rVzor.cpuMs),
+                median(rPigmo.rssKb) / median(rVzor.rssKb));
+    std::printf("%-14s %10.3f %8s %8s %8.3f %10.3f\n", "paired ratio",
+                medianPodilu(rPigmo.ms, rVzor.ms), "", "", medianPodilu(rPigmo.cpuMs, rVzor.cpuMs),
+                medianPodilu(rPigmo.rssKb, rVzor.rssKb));
     return 0;
 }
 
