@@ -122,7 +122,7 @@ public:
         // malloc arena a thread, and the first window's only reason to start
         // them. In bands of fewer lines the main thread draws the same
         // pixels alone.
-        constexpr int VyskaPruhu = 16;
+        constexpr int VyskaPruhu = 32;
         for (int y = ram.top(); y <= ram.bottom(); y += VyskaPruhu) {
             malir->save();
             malir->setClipRect(QRect(ram.left(), y, ram.width(), VyskaPruhu), Qt::IntersectClip);
@@ -168,8 +168,19 @@ public:
     }
 };
 
-// Gives the form it watches the desktop's family the moment it is given
-// another one, until PouzijPismoFormulare removes it.
+// `pismo` in the desktop's family at the forms' size, its other properties
+// (weight, style) kept.
+QFont vPismuFormulare(QFont pismo)
+{
+    const QFont zaklad = PismoFormulare();
+    pismo.setFamilies(zaklad.families());
+    pismo.setFamily(zaklad.family());
+    pismo.setPixelSize(zaklad.pixelSize());
+    return pismo;
+}
+
+// Gives the form it watches the desktop's family and the forms' size the
+// moment it is given another font, until PouzijPismoFormulare removes it.
 class TPismoPriStavbe : public QObject {
 public:
     using QObject::QObject;
@@ -178,15 +189,9 @@ public:
     {
         if (udalost->type() == QEvent::FontChange) {
             auto *okno = static_cast<QWidget *>(objekt);
-            const QFont zaklad = PismoFormulare();
-            if (okno->font().families() != zaklad.families()
-                || okno->font().pixelSize() != zaklad.pixelSize()) {
-                QFont f = okno->font();
-                f.setFamilies(zaklad.families());
-                f.setFamily(zaklad.family());
-                f.setPixelSize(zaklad.pixelSize());
+            const QFont f = vPismuFormulare(okno->font());
+            if (f != okno->font())
                 okno->setFont(f);
-            }
         }
         return false;
     }
@@ -221,10 +226,7 @@ void PouzijPismoFormulare(QWidget *okno)
     for (QWidget *w : okno->findChildren<QWidget *>()) {
         if (!w->testAttribute(Qt::WA_SetFont))
             continue;
-        QFont f = w->font();
-        f.setFamilies(zaklad.families());
-        f.setFamily(zaklad.family());
-        f.setPixelSize(VelikostPisma);
+        const QFont f = vPismuFormulare(w->font());
         if (f != w->font())
             w->setFont(f);
     }
